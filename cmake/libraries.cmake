@@ -1,0 +1,15 @@
+foreach(package Threads SDL2 Vulkan glm fmt nlohmann_json CLI11 TinyGLTF meshoptimizer Freetype PkgConfig)
+  find_package(${package} REQUIRED)
+endforeach()
+
+pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(kissfft REQUIRED IMPORTED_TARGET kissfft-float)
+pkg_check_modules(soundtouch REQUIRED IMPORTED_TARGET soundtouch)
+pkg_check_modules(spirv_cross REQUIRED IMPORTED_TARGET spirv-cross-c-shared)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+
+add_library(recast INTERFACE)
+foreach(name Recast Detour DetourCrowd)
+  find_library(${name}_LIBRARY ${name} REQUIRED)
+  target_link_libraries(recast INTERFACE ${${name}_LIBRARY})
+endforeach()

@@ -1,0 +1,50 @@
+#include "engine/engine.h"
+
+#include "engine/core/random.h"
+#include "engine/core/stopwatch.h"
+#include "engine/scene/interpolation.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time.h"
+
+namespace vornly {
+
+Engine::Engine(const EngineOptions& options) { Random::SeedAll(options.seed); }
+
+Engine::~Engine() { Lifecycle::DestroyAll(Lifecycle::Scope::Everything); }
+
+FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
+  FrameCost cost;
+  const Stopwatch frame;
+  Time::BeginFrame(real_seconds);
+
+  Lifecycle::RunStarts();
+  RunPhysicsSteps();
+  Lifecycle::Run(Hook::Frame);
+  Scheduler::RunFrame();
+
+  Interpolation::Apply(Time::PhysicsFraction());
+  Lifecycle::Run(Hook::LateFrame);
+  Interpolation::Restore();
+
+  Scheduler::Resume(Wait::Kind::EndOfFrame);
+  Lifecycle::RunDestruction();
+  cost.logic_ms = frame.milliseconds() - cost.drawing_ms;
+
+  const Stopwatch load;
+  if (Scenes::RunPendingLoad()) cost.load_ms = load.milliseconds();
+  return cost;
+}
+
+void Engine::RunPhysicsSteps() {
+  while (Time::BeginPhysicsStep()) {
+    Interpolation::BeginStep();
+    Lifecycle::Run(Hook::PhysicsStep);
+    Scheduler::Resume(Wait::Kind::PhysicsStep);
+    Interpolation::EndStep();
+    Time::EndPhysicsStep();
+  }
+}
+
+}  // namespace vornly
