@@ -2,6 +2,10 @@
 
 #include "engine/core/random.h"
 #include "engine/core/stopwatch.h"
+#include "engine/host/application.h"
+#include "engine/host/desktop.h"
+#include "engine/host/screen.h"
+#include "engine/host/settings.h"
 #include "engine/scene/interpolation.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -10,9 +14,19 @@
 
 namespace vornly {
 
-Engine::Engine(const EngineOptions& options) { Random::SeedAll(options.seed); }
+Engine::Engine(const EngineOptions& options) {
+  Random::SeedAll(options.seed);
+  Application::Start(options.data_folder, options.headless);
+  Settings::Open(Application::DataFolder() / "settings.json");
+  Screen::Resize(options.size);
+  Scenes::Entering.Add(nullptr,
+                       [](const SceneDefinition& scene) { Screen::SetOrientation(scene.orientation); });
+}
 
-Engine::~Engine() { Lifecycle::DestroyAll(Lifecycle::Scope::Everything); }
+Engine::~Engine() {
+  Lifecycle::DestroyAll(Lifecycle::Scope::Everything);
+  Settings::Save();
+}
 
 FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
   FrameCost cost;
@@ -30,6 +44,8 @@ FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
 
   Scheduler::Resume(Wait::Kind::EndOfFrame);
   Lifecycle::RunDestruction();
+  Desktop::RunFrame();
+  Settings::RunFrame();
   cost.logic_ms = frame.milliseconds() - cost.drawing_ms;
 
   const Stopwatch load;

@@ -1,0 +1,114 @@
+#include "engine/host/settings.h"
+
+#include <future>
+#include <map>
+#include <utility>
+#include <variant>
+
+#include "engine/core/file.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/stopwatch.h"
+
+namespace vornly::Settings {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr double kWriteIntervalMs = 1000;
+
+std::filesystem::path path;
+Values values;
+bool changed = false;
+Stopwatch since_write;
+std::future<bool> writing;
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+  const auto found = values.find(key);
+  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Value value) {
+  const auto [place, added] = values.try_emplace(std::string(key), value);
+  if (added || std::exchange(place->second, value) != value) changed = true;
+}
+
+Values Parse(std::string_view text) {
+  const Json json = Json::Parse(text);
+  Values parsed;
+  for (const auto& [key, value] : json.members()) {
+    try {
+      if (value.is_integer()) {
+        parsed[key] = value.As<int>();
+      } else if (value.is_number()) {
+        parsed[key] = value.As<float>();
+      } else {
+        parsed[key] = value.As<std::string>();
+      }
+    } catch (const JsonError& fault) {
+      Log::Warning("Dropped a setting: {}", fault.what());
+    }
+  }
+  return parsed;
+}
+
+bool Write(const std::filesystem::path& file, const Values& snapshot) {
+  Json::Members members;
+  for (const auto& [key, value] : snapshot) {
+    members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+  }
+  const std::error_code error = WriteFileSafely(file, Json(std::move(members)).Dump(2) + '\n');
+  if (error) Log::Error("Cannot write the settings to {}: {}", file.string(), error.message());
+  return !error;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+  return Get(key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Has(std::string_view key) { return values.contains(key); }
+
+void Remove(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
+
+void RemoveAll() { changed |= !std::exchange(values, {}).empty(); }
+
+void Save() {
+  const bool last_failed = writing.valid() && !writing.get();
+  if (changed || last_failed) changed = !Write(path, values);
+}
+
+void Open(const std::filesystem::path& file) {
+  path = file;
+  values.clear();
+  changed = false;
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) return;
+  try {
+    values = Parse(ReadFile(file).value_or(""));
+  } catch (const JsonError& fault) {
+    const auto aside = SetFileAside(file);
+    Log::Error("The settings in {} cannot be read, so defaults apply ({}). The file {}.", file.string(),
+               fault.what(), aside ? "is now " + aside->string() : "could not be moved");
+  }
+}
+
+void RunFrame() {
+  if (!changed || since_write.milliseconds() < kWriteIntervalMs) return;
+  if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  writing = std::async(std::launch::async, Write, path, values);
+  changed = false;
+  since_write = {};
+}
+
+}  // namespace vornly::Settings

@@ -1,0 +1,43 @@
+#include "engine/host/settings.h"
+
+#include "engine/core/file.h"
+#include "engine/host/application.h"
+#include "support/engine_test.h"
+
+namespace vornly::testing {
+namespace {
+
+class SettingsTest : public EngineTest {
+ protected:
+  const std::filesystem::path file = data_folder.path() / "settings.json";
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirTypesAcrossTheBackground) {
+  Settings::SetInt("coins", 5);
+  Settings::SetFloat("volume", 5);
+  Settings::SetString("voice", "Child \"one\"");
+  Application::SetInBackground(true);
+
+  Settings::Open(file);
+  EXPECT_EQ(Settings::GetInt("coins"), 5);
+  EXPECT_EQ(Settings::GetFloat("volume"), 5);
+  EXPECT_EQ(Settings::GetString("voice"), "Child \"one\"");
+  EXPECT_EQ(Settings::GetInt("volume", -1), -1);
+  EXPECT_EQ(Settings::GetString("coins", "none"), "none");
+}
+
+TEST_F(SettingsTest, ADamagedFileIsSetAsideAndOneBadValueCostsOnlyItself) {
+  ASSERT_FALSE(WriteFileSafely(file, R"({"coins": 5, "volu)"));
+  Settings::Open(file);
+  EXPECT_EQ(log.TakeErrors("cannot be read"), 1);
+  EXPECT_EQ(Settings::GetInt("coins", 50), 50);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), R"({"coins": 5, "volu)");
+
+  ASSERT_FALSE(WriteFileSafely(file, R"({"coins": 5, "huge": 99999999999, "list": []})"));
+  Settings::Open(file);
+  EXPECT_EQ(Settings::GetInt("coins"), 5);
+  EXPECT_FALSE(Settings::Has("huge") || Settings::Has("list"));
+}
+
+}  // namespace
+}  // namespace vornly::testing
