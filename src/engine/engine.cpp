@@ -6,6 +6,7 @@
 #include "engine/host/desktop.h"
 #include "engine/host/screen.h"
 #include "engine/host/settings.h"
+#include "engine/input/feed.h"
 #include "engine/scene/interpolation.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -32,6 +33,7 @@ FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
   FrameCost cost;
   const Stopwatch frame;
   Time::BeginFrame(real_seconds);
+  Input::BeginFrame();
 
   Lifecycle::RunStarts();
   RunPhysicsSteps();
