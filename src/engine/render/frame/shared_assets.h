@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/model.h"
+#include "engine/render/sprite.h"
+
+namespace vornly {
+
+/// What rendering keeps from frame to frame: what was loaded by name, and its own few assets.
+struct SharedAssets {
+  static SharedAssets& Get();
+  static void Release();
+
+  SharedAssets();
+  void Trim();
+
+  Cache<Texture> textures;
+  Cache<Sprite> sprites;
+  Cache<Model> models;
+
+  Asset<Material> plain, picture, soft_dot, sky;
+  Asset<Texture> screen;
+  Gpu::RenderTarget shadow_map;
+  Gpu::Texture effect_source;
+};
+
+}  // namespace vornly
