@@ -47,7 +47,8 @@ class Collider : public Component {
   }
 
  private:
-  virtual std::unique_ptr<Shape> MakeShape(Vec3 scale) const = 0;
+  /// `pose` leads from the collider's centre to the world.
+  virtual std::unique_ptr<Shape> MakeShape(const Mat4& pose) const = 0;
   void Reshape();
 
   void OnCreate() final;
@@ -66,7 +67,7 @@ class BoxCollider : public Collider {
   BoxCollider& SetSize(Vec3 size) { return Update(*this, size_, size); }
 
  private:
-  std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+  std::unique_ptr<Shape> MakeShape(const Mat4& pose) const override;
 
   Vec3 size_ = kOne;
 };
@@ -78,7 +79,7 @@ class SphereCollider : public Collider {
   SphereCollider& SetRadius(float radius) { return Update(*this, radius_, radius); }
 
  private:
-  std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+  std::unique_ptr<Shape> MakeShape(const Mat4& pose) const override;
 
   float radius_ = 0.5f;
 };
@@ -95,7 +96,7 @@ class CapsuleCollider : public Collider {
   CapsuleCollider& SetAxis(Axis axis) { return Update(*this, axis_, axis); }
 
  private:
-  std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+  std::unique_ptr<Shape> MakeShape(const Mat4& pose) const override;
 
   float radius_ = 0.5f;
   float height_ = 2;
@@ -110,7 +111,7 @@ class MeshCollider : public Collider {
   MeshCollider& SetConvex(bool convex) { return Update(*this, convex_, convex); }
 
  private:
-  std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+  std::unique_ptr<Shape> MakeShape(const Mat4& pose) const override;
 
   Asset<MeshData> mesh_;
   bool convex_ = false;
