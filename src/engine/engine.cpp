@@ -7,6 +7,7 @@
 #include "engine/host/screen.h"
 #include "engine/host/settings.h"
 #include "engine/input/feed.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/interpolation.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +21,7 @@ Engine::Engine(const EngineOptions& options) {
   Application::Start(options.data_folder, options.headless);
   Settings::Open(Application::DataFolder() / "settings.json");
   Screen::Resize(options.size);
+  Scenes::Entering.Add(nullptr, [](const SceneDefinition&) { Physics::ResetLayers(); });
   Scenes::Entering.Add(nullptr,
                        [](const SceneDefinition& scene) { Screen::SetOrientation(scene.orientation); });
 }
@@ -59,6 +61,7 @@ void Engine::RunPhysicsSteps() {
   while (Time::BeginPhysicsStep()) {
     Interpolation::BeginStep();
     Lifecycle::Run(Hook::PhysicsStep);
+    Physics::Step();
     Scheduler::Resume(Wait::Kind::PhysicsStep);
     Interpolation::EndStep();
     Time::EndPhysicsStep();

@@ -16,7 +16,8 @@ Registry<NavAgent> agents;
 /// The mesh follows the ground only roughly, and feet must not hover.
 Vec3 OnGround(Vec3 point, const Object& walker) {
   constexpr float kMeshError = 0.4f;
-  for (const Hit& hit : Physics::RayCastAll({point + kUp * kMeshError, -kUp}, 2 * kMeshError, {.triggers = Triggers::Ignore})) {
+  for (const Hit& hit : Physics::RayCastAll({point + kUp * kMeshError, -kUp}, 2 * kMeshError,
+                                            {.triggers = Triggers::Ignore})) {
     if (!hit.collider->body() && !hit.object().IsWithin(walker)) return hit.point;
   }
   return point;
@@ -86,7 +87,8 @@ void NavAgent::OnFrame() {
   if (velocity_ == kZero) return;
 
   const Vec3 position = object().position();
-  if (const auto next = mesh->Slide(position, position + velocity_ * delta)) object().SetPosition(OnGround(*next, object()));
+  if (const auto next = mesh->Slide(position, position + velocity_ * delta))
+    object().SetPosition(OnGround(*next, object()));
   object().SetRotation(RotateTowards(object().rotation(), LookRotation(velocity_), turn_speed * delta));
 }
 

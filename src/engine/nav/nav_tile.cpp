@@ -44,9 +44,11 @@ NavTile Pack(const NavSurface& settings, rcPolyMesh& polygons, const rcPolyMeshD
 
 }  // namespace
 
-NavTile BuildNavTile(const NavSurface& settings, std::span<const NavSource> sources, const Bounds& world, IVec2 tile) {
+NavTile BuildNavTile(const NavSurface& settings, std::span<const NavSource> sources, const Bounds& world,
+                     IVec2 tile) {
   const float cell = settings.cell_size;
-  const int radius = CeilToInt(settings.agent_radius / cell), height = CeilToInt(settings.agent_height / kCellHeight);
+  const int radius = CeilToInt(settings.agent_radius / cell),
+            height = CeilToInt(settings.agent_height / kCellHeight);
   const int climb = RoundToInt(settings.step_height / kCellHeight);
   const int border = radius + 3, cells = kNavTileCells + 2 * border;
   Bounds region;
@@ -62,7 +64,8 @@ NavTile BuildNavTile(const NavSurface& settings, std::span<const NavSource> sour
     source.shape->ForEachTriangle(region, [&](Vec3 a, Vec3 b, Vec3 c) {
       const float facing_up = Normalized(Cross(b - a, c - a)).y;
       const bool walkable = source.walkable && facing_up >= flattest_wall;
-      rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *solid, climb);
+      rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *solid,
+                          climb);
     });
   }
   rcFilterLowHangingWalkableObstacles(&context, climb, *solid);

@@ -13,6 +13,7 @@ struct NavTile {
 };
 
 /// Any thread.
-NavTile BuildNavTile(const NavSurface& settings, std::span<const NavSource> sources, const Bounds& world, IVec2 tile);
+NavTile BuildNavTile(const NavSurface& settings, std::span<const NavSource> sources, const Bounds& world,
+                     IVec2 tile);
 
 }  // namespace vornly

@@ -92,7 +92,8 @@ class Walk {
     const Vec3 step = first ? direction * first->distance : offset;
     capsule_.offset += step;
     offset -= step;
-    if (first && std::ranges::none_of(hits, [&](const Hit& hit) { return hit.collider == first->collider; })) {
+    if (first &&
+        std::ranges::none_of(hits, [&](const Hit& hit) { return hit.collider == first->collider; })) {
       hits.push_back(*first);
     }
     return first;

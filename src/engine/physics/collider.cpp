@@ -7,7 +7,9 @@ namespace {
 
 uint64_t colliders_made = 0;
 
-Vec3 ScaleOf(const Mat4& pose) { return {Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2]))}; }
+Vec3 ScaleOf(const Mat4& pose) {
+  return {Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2]))};
+}
 
 }  // namespace
 
@@ -57,7 +59,9 @@ void Collider::OnObjectChanged(Change change) {
   change == Change::Moved ? Broadphase::NoteMoved(*this) : Broadphase::NoteRevised(*this);
 }
 
-std::unique_ptr<Shape> BoxCollider::MakeShape(const Mat4& pose) const { return Shape::Box(glm::scale(pose, size_)); }
+std::unique_ptr<Shape> BoxCollider::MakeShape(const Mat4& pose) const {
+  return Shape::Box(glm::scale(pose, size_));
+}
 
 std::unique_ptr<Shape> SphereCollider::MakeShape(const Mat4& pose) const {
   const Vec3 scale = ScaleOf(pose);

@@ -50,7 +50,8 @@ void LookAround(Collider& collider) {
 
 /// For a touch that was not seen in this step: true when nobody looked, and nothing else has ended it.
 bool StillHolds(const Touch& touch) {
-  if (!touch.a || !touch.b || !touch.a->live() || !touch.b->live() || !CanMeet(*touch.a, *touch.b)) return false;
+  if (!touch.a || !touch.b || !touch.a->live() || !touch.b->live() || !CanMeet(*touch.a, *touch.b))
+    return false;
   const Proxy &a = touch.a->proxy(), &b = touch.b->proxy();
   if (touch.is_trigger) return !a.changed && !b.changed;
   return (a.dynamic_body() || b.dynamic_body()) && !(a.body && a.simulated) && !(b.body && b.simulated);
@@ -59,7 +60,8 @@ bool StillHolds(const Touch& touch) {
 void Tell(ContactListener& listener, const Touch& touch, const Hit& hit) {
   static constexpr std::array kTrigger{&ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay,
                                        &ContactListener::OnTriggerExit};
-  static constexpr std::array kCollision{&ContactListener::OnCollisionEnter, &ContactListener::OnCollisionStay,
+  static constexpr std::array kCollision{&ContactListener::OnCollisionEnter,
+                                         &ContactListener::OnCollisionStay,
                                          &ContactListener::OnCollisionExit};
   const int phase = static_cast<int>(touch.phase);
   touch.is_trigger ? (listener.*kTrigger[phase])(*hit.collider) : (listener.*kCollision[phase])(hit);
@@ -119,7 +121,8 @@ void Report() {
 
   for (const Touch& touch : news) {
     // What an earlier listener switched off, such as a coin just taken, touches nothing more.
-    if (!touch.a || !touch.b || (touch.phase != Phase::Exit && !(touch.a->live() && touch.b->live()))) continue;
+    if (!touch.a || !touch.b || (touch.phase != Phase::Exit && !(touch.a->live() && touch.b->live())))
+      continue;
     TellSide(touch, touch.a, {touch.b, touch.point, touch.normal});
     TellSide(touch, touch.b, {touch.a, touch.point, -touch.normal});
   }

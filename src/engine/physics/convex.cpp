@@ -23,7 +23,8 @@ class PointHull final : public btConvexInternalShape {
 
   btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
     const Vec3 along = ToVec3(direction);
-    return ToBullet(std::ranges::max(points_, {}, [&](Vec3 point) { return Dot(point + shift_, along); }) + shift_);
+    return ToBullet(std::ranges::max(points_, {}, [&](Vec3 point) { return Dot(point + shift_, along); }) +
+                    shift_);
   }
   void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* vertices,
                                                          int count) const override {

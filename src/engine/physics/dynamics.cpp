@@ -72,7 +72,8 @@ std::vector<Candidate> FindCandidates(Collider& collider, Vec3 velocity) {
     if (other->is_trigger() || !Contacts::CanMeet(collider, *other)) continue;
     collider.shape().ForEachPiece(other->shape().bounds().Grown(reach), [&](const Convex& ours) {
       other->shape().ForEachPiece(region, [&](const Convex& theirs) {
-        if (const Approach gap = Separation(ours, theirs); gap.distance < reach) found.push_back({other, gap});
+        if (const Approach gap = Separation(ours, theirs); gap.distance < reach)
+          found.push_back({other, gap});
       });
     });
   }
@@ -105,8 +106,8 @@ void AddContact(Collider& collider, SolverBody& ours, const Candidate& candidate
   }
 
   const btVector3 on_ours = ToBullet(gap.point + gap.normal * gap.distance), on_theirs = ToBullet(gap.point);
-  btManifoldPoint point(ours.getWorldTransform().invXform(on_ours), theirs.getWorldTransform().invXform(on_theirs),
-                        ToBullet(gap.normal), gap.distance);
+  btManifoldPoint point(ours.getWorldTransform().invXform(on_ours),
+                        theirs.getWorldTransform().invXform(on_theirs), ToBullet(gap.normal), gap.distance);
   point.m_positionWorldOnA = on_ours;
   point.m_positionWorldOnB = on_theirs;
   point.m_combinedFriction = std::min(collider.friction, other->friction);
@@ -134,8 +135,8 @@ void Solve(std::deque<SolverBody>& awake) {
   settings.m_erp2 = 0.6f;
   settings.m_linearSlop = 0.001f;
   static btSequentialImpulseConstraintSolver solver;
-  solver.solveGroup(objects.data(), objects.size(), contacts.data(), contacts.size(), nullptr, 0, settings, nullptr,
-                    nullptr);
+  solver.solveGroup(objects.data(), objects.size(), contacts.data(), contacts.size(), nullptr, 0, settings,
+                    nullptr, nullptr);
 }
 
 void NoteCollisions() {
@@ -144,7 +145,8 @@ void NoteCollisions() {
     for (int i = 0; i < manifold.points.getNumContacts(); ++i) {
       const btManifoldPoint& point = manifold.points.getContactPoint(i);
       if (point.getDistance() > kTouching && point.getAppliedImpulse() <= 0) continue;
-      Contacts::NoteCollision(collider, *manifold.b, ToVec3(point.m_positionWorldOnB), ToVec3(point.m_normalWorldOnB));
+      Contacts::NoteCollision(collider, *manifold.b, ToVec3(point.m_positionWorldOnB),
+                              ToVec3(point.m_normalWorldOnB));
       break;
     }
   }
@@ -212,7 +214,9 @@ void Dynamics::Advance(RigidBody& body, Vec3 push) {
   body.still_time_ = 0;
   Object& object = body.object();
   object.Move(offset);
-  if (spin > 0) object.SetRotation(glm::normalize(AngleAxis(spin * kStep, body.angular_velocity_ / spin) * object.rotation()));
+  if (spin > 0)
+    object.SetRotation(
+        glm::normalize(AngleAxis(spin * kStep, body.angular_velocity_ / spin) * object.rotation()));
 }
 
 }  // namespace vornly

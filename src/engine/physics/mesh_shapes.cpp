@@ -13,7 +13,8 @@ namespace {
 constexpr auto ToBullet = FromVec3<btVector3>;
 
 /// Keeps `nearest` the first front face that the ray meets.
-void CastAtTriangle(const Ray& ray, float distance, Vec3 a, Vec3 b, Vec3 c, std::optional<Approach>& nearest) {
+void CastAtTriangle(const Ray& ray, float distance, Vec3 a, Vec3 b, Vec3 c,
+                    std::optional<Approach>& nearest) {
   constexpr float kSeam = 1e-5f;  // so that no ray slips between two neighbours
   const Vec3 normal = Cross(b - a, c - a), from = ray.origin - a;
   const float facing = -Dot(normal, ray.direction);
@@ -44,11 +45,13 @@ struct HullData {
     btConvexHullComputer hull;
     hull.compute(&source->positions[0].x, sizeof(Vec3), source->vertex_count(), 0, 0);
     // Its own vertices are rounded to a grid.
-    for (int i = 0; i < hull.vertices.size(); ++i) corners.push_back(source->positions[hull.original_vertex_index[i]]);
+    for (int i = 0; i < hull.vertices.size(); ++i)
+      corners.push_back(source->positions[hull.original_vertex_index[i]]);
     for (int face = 0; face < hull.faces.size(); ++face) {
       const auto* first = &hull.edges[hull.faces[face]];
       const int hub = first->getSourceVertex();
-      for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != hub; edge = edge->getNextEdgeOfFace()) {
+      for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != hub;
+           edge = edge->getNextEdgeOfFace()) {
         triangles.push_back({hub, edge->getSourceVertex(), edge->getTargetVertex()});
       }
     }
@@ -92,8 +95,9 @@ struct TriangleTree {
   explicit TriangleTree(Asset<MeshData> mesh)
       : source(std::move(mesh)),
         bounds(source->ComputeBounds()),
-        arrays(source->triangle_count(), reinterpret_cast<int*>(const_cast<uint32_t*>(source->indices.data())),
-               3 * sizeof(uint32_t), source->vertex_count(), const_cast<float*>(&source->positions[0].x), sizeof(Vec3)),
+        arrays(source->triangle_count(),
+               reinterpret_cast<int*>(const_cast<uint32_t*>(source->indices.data())), 3 * sizeof(uint32_t),
+               source->vertex_count(), const_cast<float*>(&source->positions[0].x), sizeof(Vec3)),
         tree(&arrays, true) {}
 
   Asset<MeshData> source;
@@ -110,10 +114,14 @@ class TrianglesShape final : public Shape {
   }
 
   std::optional<Approach> CastRay(const Ray& ray, float distance) const override {
-    const float reach = std::min(distance, Distance(ray.origin, bounds_.center()) + Length(bounds_.extents()) + 1);
-    const Vec3 from = TransformPoint(to_local_, ray.origin), to = TransformPoint(to_local_, ray.At(reach + 0.01f));
+    const float reach =
+        std::min(distance, Distance(ray.origin, bounds_.center()) + Length(bounds_.extents()) + 1);
+    const Vec3 from = TransformPoint(to_local_, ray.origin),
+               to = TransformPoint(to_local_, ray.At(reach + 0.01f));
     std::optional<Approach> nearest;
-    const TriangleVisitor cast = [&](Vec3 a, Vec3 b, Vec3 c) { CastAtTriangle(ray, distance, a, b, c, nearest); };
+    const TriangleVisitor cast = [&](Vec3 a, Vec3 b, Vec3 c) {
+      CastAtTriangle(ray, distance, a, b, c, nearest);
+    };
     Relay relay(*this, cast);
     if (IsFinite(from) && IsFinite(to)) data_->tree.performRaycast(&relay, ToBullet(from), ToBullet(to));
     return nearest;
@@ -129,7 +137,8 @@ class TrianglesShape final : public Shape {
   void ForEachTriangle(const Bounds& region, const TriangleVisitor& visit) const override {
     const Bounds local = region.Transformed(to_local_);
     Relay relay(*this, visit);
-    if (IsFinite(local.size())) data_->tree.processAllTriangles(&relay, ToBullet(local.min), ToBullet(local.max));
+    if (IsFinite(local.size()))
+      data_->tree.processAllTriangles(&relay, ToBullet(local.min), ToBullet(local.max));
   }
 
  private:

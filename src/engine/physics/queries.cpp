@@ -11,7 +11,8 @@ bool Sees(QueryFilter filter, const Collider& collider) {
 }
 
 bool IsNearer(const Hit& a, const Hit& b) {
-  return a.distance != b.distance ? a.distance < b.distance : a.collider->proxy().serial < b.collider->proxy().serial;
+  return a.distance != b.distance ? a.distance < b.distance
+                                  : a.collider->proxy().serial < b.collider->proxy().serial;
 }
 
 template <class Function>

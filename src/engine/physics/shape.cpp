@@ -7,7 +7,9 @@ namespace {
 
 class RoundShape final : public Shape {
  public:
-  RoundShape(Vec3 a, Vec3 b, float radius) : ends_{a, b}, radius_(radius) { bounds_ = convex().ComputeBounds(); }
+  RoundShape(Vec3 a, Vec3 b, float radius) : ends_{a, b}, radius_(radius) {
+    bounds_ = convex().ComputeBounds();
+  }
 
   std::optional<Approach> CastRay(const Ray& ray, float distance) const override {
     if (Distance(ray.origin, NearestOnAxis(ray.origin)) <= radius_) return std::nullopt;
