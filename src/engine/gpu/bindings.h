@@ -55,7 +55,7 @@ class Bindings {
 
   struct Entry {
     Name name;
-    uint32_t offset = 0, size = 0;  // in `values_`
+    uint32_t offset = 0, size = 0, room = 0;  // in `values_`
     Buffer buffer;
     Texture texture;
     Sampler sampler;

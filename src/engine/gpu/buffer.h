@@ -60,7 +60,7 @@ class Buffer {
   /// As much as fits.
   void CopyTo(const Buffer& destination, size_t destination_byte_offset = 0) const;
 
-  /// Waits for the device. Not inside a pass.
+  /// Waits for the device.
   template <class T>
   std::vector<T> Read() const {
     return ListFromBytes<T>(ReadBytes());

@@ -52,7 +52,7 @@ LiveObjects CountLiveObjects();
 void BeginFrame();
 /// Sends the frame's work off, and ends the life of transient buffers.
 void EndFrame();
-/// Waits for all the work asked for so far. Not inside a pass.
+/// Waits for all the work asked for so far.
 void Finish();
 
 }  // namespace vornly::Gpu

@@ -54,7 +54,7 @@ class Texture {
   /// Stretches this colour texture over another.
   void CopyTo(const Texture& destination) const;
 
-  /// These wait for the device. Not inside a pass.
+  /// These wait for the device.
   std::vector<std::byte> ReadBytes() const;
   /// For `Rgba8` and `Srgba8`.
   Bitmap ReadBitmap() const;
