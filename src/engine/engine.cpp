@@ -22,6 +22,7 @@ Engine::Engine(const EngineOptions& options) {
   Settings::Open(Application::DataFolder() / "settings.json");
   Screen::Resize(options.size);
   Scenes::Entering.Add(nullptr, [](const SceneDefinition&) { Physics::ResetLayers(); });
+  Gpu::Start({options.validate, options.shader_level, options.surface});
   Scenes::Entering.Add(nullptr,
                        [](const SceneDefinition& scene) { Screen::SetOrientation(scene.orientation); });
 }
@@ -29,12 +30,14 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
   Lifecycle::DestroyAll(Lifecycle::Scope::Everything);
   Settings::Save();
+  Gpu::Shutdown();
 }
 
 FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
   FrameCost cost;
   const Stopwatch frame;
   Time::BeginFrame(real_seconds);
+  Gpu::BeginFrame();
   Input::BeginFrame();
 
   Lifecycle::RunStarts();
@@ -51,6 +54,9 @@ FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
   Desktop::RunFrame();
   Settings::RunFrame();
   cost.logic_ms = frame.milliseconds() - cost.drawing_ms;
+
+  Gpu::EndFrame();
+  cost.drawing_ms = frame.milliseconds() - cost.logic_ms;
 
   const Stopwatch load;
   if (Scenes::RunPendingLoad()) cost.load_ms = load.milliseconds();

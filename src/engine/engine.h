@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/math.h"
+#include "engine/gpu/device.h"
 
 namespace vornly {
 
@@ -15,6 +16,7 @@ struct EngineOptions {
   bool validate = false;
   /// No window and no devices, and other threads are waited for at fixed frames, so that runs repeat.
   bool headless = true;
+  Gpu::WindowSurface surface;  // the window's, if there is one
 };
 
 /// Wall time that the latest frame took.

@@ -89,8 +89,9 @@ std::vector<std::byte> Buffer::ReadBytes() const {
 }
 
 void Buffer::ReadAsync(std::function<void(Bytes)> arrived) const {
-  State().queue.Notify(
-      [copy = CopyForHost(*this), size = size_, arrived = std::move(arrived)] { arrived({copy->mapped, size}); });
+  State().queue.Notify([copy = CopyForHost(*this), size = size_, arrived = std::move(arrived)] {
+    arrived({copy->mapped, size});
+  });
 }
 
 }  // namespace vornly::Gpu

@@ -30,8 +30,9 @@ VkSampler DeviceState::SamplerFor(Sampler sampler) {
     if (known == sampler) return handle;
   }
   const VkFilter filter = sampler.filter == Sampler::Filter::Nearest ? VK_FILTER_NEAREST : VK_FILTER_LINEAR;
-  const VkSamplerAddressMode wrap = sampler.wrap == Sampler::Wrap::Repeat ? VK_SAMPLER_ADDRESS_MODE_REPEAT
-                                                                          : VK_SAMPLER_ADDRESS_MODE_CLAMP_TO_EDGE;
+  const VkSamplerAddressMode wrap = sampler.wrap == Sampler::Wrap::Repeat
+                                        ? VK_SAMPLER_ADDRESS_MODE_REPEAT
+                                        : VK_SAMPLER_ADDRESS_MODE_CLAMP_TO_EDGE;
   const VkSamplerCreateInfo create{.sType = VK_STRUCTURE_TYPE_SAMPLER_CREATE_INFO,
                                    .magFilter = filter,
                                    .minFilter = filter,

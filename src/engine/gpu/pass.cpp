@@ -43,7 +43,8 @@ RenderTarget::RenderTarget(IVec2 size, Format color_format, Format depth_format,
   if (color_format != Format::None) {
     color = Texture({.size = size, .format = color_format, .target = true});
     if (samples > 1) {
-      multisampled_color = Texture({.size = size, .format = color_format, .target = true, .samples = samples});
+      multisampled_color =
+          Texture({.size = size, .format = color_format, .target = true, .samples = samples});
     }
   }
   if (depth_format != Format::None) {

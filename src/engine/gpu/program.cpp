@@ -56,7 +56,8 @@ void MakeLayout(ProgramStorage& program) {
   const ProgramInterface& interface = program.interface;
   const VkPushConstantRange constants{interface.stages, 0,
                                       interface.push_constants ? interface.push_constants->size : 0};
-  if (interface.slots.size() > Descriptors::kMostSlots || constants.size > Descriptors::kMostPushConstantBytes) {
+  if (interface.slots.size() > Descriptors::kMostSlots ||
+      constants.size > Descriptors::kMostPushConstantBytes) {
     throw std::runtime_error("it binds too much");
   }
   std::vector<VkDescriptorSetLayoutBinding> bindings;
@@ -64,10 +65,11 @@ void MakeLayout(ProgramStorage& program) {
     bindings.push_back({static_cast<uint32_t>(bindings.size()), slot.type, 1, interface.stages});
   }
   const VkDevice owner = State().context.device;
-  const VkDescriptorSetLayoutCreateInfo create_set{.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO,
-                                                   .flags = VK_DESCRIPTOR_SET_LAYOUT_CREATE_PUSH_DESCRIPTOR_BIT_KHR,
-                                                   .bindingCount = static_cast<uint32_t>(bindings.size()),
-                                                   .pBindings = bindings.data()};
+  const VkDescriptorSetLayoutCreateInfo create_set{
+      .sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO,
+      .flags = VK_DESCRIPTOR_SET_LAYOUT_CREATE_PUSH_DESCRIPTOR_BIT_KHR,
+      .bindingCount = static_cast<uint32_t>(bindings.size()),
+      .pBindings = bindings.data()};
   VkDescriptorSetLayout set = VK_NULL_HANDLE;
   Check(vkCreateDescriptorSetLayout(owner, &create_set, nullptr, &set), "lay out bindings");
   const VkPipelineLayoutCreateInfo create{.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO,
@@ -150,7 +152,8 @@ void ComputeProgram::Dispatch(BindingLayers bindings, int groups_x, int groups_y
   if (!storage_ || groups_x <= 0 || groups_y <= 0 || groups_z <= 0) return;
   const uint32_t* most = State().context.limits.maxComputeWorkGroupCount;
   const glm::uvec3 groups(groups_x, groups_y, groups_z);
-  if (groups.x > most[0] || groups.y > most[1] || groups.z > most[2]) return storage_->Complain("too many groups");
+  if (groups.x > most[0] || groups.y > most[1] || groups.z > most[2])
+    return storage_->Complain("too many groups");
   if (const auto commands = BeginDispatch(storage_.get(), bindings)) {
     vkCmdDispatch(commands, groups.x, groups.y, groups.z);
   }
@@ -162,7 +165,8 @@ void ComputeProgram::DispatchThreads(BindingLayers bindings, int threads) const 
   Dispatch(bindings, (threads + width - 1) / width);
 }
 
-void ComputeProgram::DispatchIndirect(BindingLayers bindings, const Buffer& arguments, size_t byte_offset) const {
+void ComputeProgram::DispatchIndirect(BindingLayers bindings, const Buffer& arguments,
+                                      size_t byte_offset) const {
   if (byte_offset + sizeof(VkDispatchIndirectCommand) > arguments.size_in_bytes()) return;
   if (const auto commands = BeginDispatch(storage_.get(), bindings)) {
     const VkDescriptorBufferInfo range = Access::Range(arguments);

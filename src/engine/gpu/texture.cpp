@@ -15,12 +15,15 @@ struct FormatFacts {
 };
 
 // In the order of `Format`.
-constexpr FormatFacts kFormats[] = {
-    {VK_FORMAT_UNDEFINED, 0},           {VK_FORMAT_R8_UNORM, 1},
-    {VK_FORMAT_R8G8B8A8_UNORM, 4},      {VK_FORMAT_R8G8B8A8_SRGB, 4},
-    {VK_FORMAT_R32_SFLOAT, 4},          {VK_FORMAT_R16G16B16A16_SFLOAT, 8},
-    {VK_FORMAT_R32G32B32A32_SFLOAT, 16}, {VK_FORMAT_D16_UNORM, 2},
-    {VK_FORMAT_D32_SFLOAT, 4}};
+constexpr FormatFacts kFormats[] = {{VK_FORMAT_UNDEFINED, 0},
+                                    {VK_FORMAT_R8_UNORM, 1},
+                                    {VK_FORMAT_R8G8B8A8_UNORM, 4},
+                                    {VK_FORMAT_R8G8B8A8_SRGB, 4},
+                                    {VK_FORMAT_R32_SFLOAT, 4},
+                                    {VK_FORMAT_R16G16B16A16_SFLOAT, 8},
+                                    {VK_FORMAT_R32G32B32A32_SFLOAT, 16},
+                                    {VK_FORMAT_D16_UNORM, 2},
+                                    {VK_FORMAT_D32_SFLOAT, 4}};
 
 size_t SizeInBytes(Format format, IVec2 size) {
   return kFormats[static_cast<int>(format)].texel_size * size.x * size.y;
@@ -86,7 +89,8 @@ VkBufferImageCopy Region(const TextureStorage& texture, size_t offset, IVec2 cor
 VkFormat FormatOf(Format format) { return kFormats[static_cast<int>(format)].format; }
 
 TextureStorage::TextureStorage(const TextureOptions& wanted)
-    : options(wanted), aspect(IsDepth(wanted.format) ? VK_IMAGE_ASPECT_DEPTH_BIT : VK_IMAGE_ASPECT_COLOR_BIT) {
+    : options(wanted),
+      aspect(IsDepth(wanted.format) ? VK_IMAGE_ASPECT_DEPTH_BIT : VK_IMAGE_ASPECT_COLOR_BIT) {
   const Context& context = State().context;
   options.size = glm::clamp(options.size, 1, static_cast<int>(context.limits.maxImageDimension2D));
   const glm::uvec2 size = options.size;
@@ -148,8 +152,8 @@ std::vector<std::byte> Texture::ReadBytes() const {
   const size_t bytes = SizeInBytes(options().format, size());
   const BufferStorage copy(bytes, BufferStorage::Use::Host);
   const VkBufferImageCopy region = Region(*storage_, 0, {0, 0}, size());
-  vkCmdCopyImageToBuffer(State().queue.NextOperation(), storage_->image, VK_IMAGE_LAYOUT_GENERAL, copy.handle, 1,
-                         &region);
+  vkCmdCopyImageToBuffer(State().queue.NextOperation(), storage_->image, VK_IMAGE_LAYOUT_GENERAL, copy.handle,
+                         1, &region);
   Finish();
   return {copy.mapped, copy.mapped + bytes};
 }

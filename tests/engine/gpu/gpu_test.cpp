@@ -32,17 +32,19 @@ class GpuTest : public EngineTest {
     static const Gpu::VertexLayout corners({{"position", Type::Vec3, 0}});
     static const Gpu::VertexLayout instances({{"shift", Type::Vec2, 0}}, Gpu::VertexLayout::Rate::Instance);
     const Vec3 clockwise[] = {{-1, -1, depth}, {-1, 1, depth}, {1, 1, depth}, {1, -1, depth}};
-    return {.streams = {{{&corners, Gpu::Buffer::From(clockwise)}, {&instances, Gpu::Buffer::Transient(shifts)}}},
-            .indices = Gpu::Buffer::From(std::array{0, 1, 2, 0, 2, 3}),
-            .count = 6,
-            .instance_count = static_cast<int>(shifts.size())};
+    return {
+        .streams = {{{&corners, Gpu::Buffer::From(clockwise)}, {&instances, Gpu::Buffer::Transient(shifts)}}},
+        .indices = Gpu::Buffer::From(std::array{0, 1, 2, 0, 2, 3}),
+        .count = 6,
+        .instance_count = static_cast<int>(shifts.size())};
   }
 
   void Draw(Gpu::Pass& pass, const Gpu::Geometry& geometry, Pixel tint, const Gpu::Bindings& more = {},
             const Gpu::DrawState& state = {}) {
     Gpu::Bindings bindings;
     bindings.Set("scale", 1.f).Set("tint", tint.ToColor().ToVec4());
-    pass.Draw(Gpu::GraphicsProgram::Load("tests/tinted", "tests/tinted"), state, geometry, {&more, &bindings});
+    pass.Draw(Gpu::GraphicsProgram::Load("tests/tinted", "tests/tinted"), state, geometry,
+              {&more, &bindings});
   }
 };
 

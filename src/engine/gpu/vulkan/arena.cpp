@@ -11,8 +11,8 @@ constexpr size_t kBlockSize = 1 << 20;
 
 Arena::Piece Arena::Take(size_t size) {
   const VkPhysicalDeviceLimits& limits = State().context.limits;
-  const size_t alignment = std::max<size_t>(
-      {16, limits.minUniformBufferOffsetAlignment, limits.minStorageBufferOffsetAlignment});
+  const size_t alignment =
+      std::max<size_t>({16, limits.minUniformBufferOffsetAlignment, limits.minStorageBufferOffsetAlignment});
   while (current_ < blocks_.size() && used_ + size >= blocks_[current_]->size) {
     ++current_;
     used_ = 0;

@@ -45,12 +45,15 @@ Function InstanceFunction(VkInstance instance, const char* name) {
 bool HasPushDescriptors(VkPhysicalDevice physical) {
   return std::ranges::any_of(
       Enumerate<VkExtensionProperties>(vkEnumerateDeviceExtensionProperties, physical, nullptr),
-      [](auto& found) { return std::string_view(found.extensionName) == VK_KHR_PUSH_DESCRIPTOR_EXTENSION_NAME; });
+      [](auto& found) {
+        return std::string_view(found.extensionName) == VK_KHR_PUSH_DESCRIPTOR_EXTENSION_NAME;
+      });
 }
 
 std::optional<uint32_t> FindQueueFamily(VkPhysicalDevice physical, VkSurfaceKHR surface) {
   constexpr VkQueueFlags kNeeded = VK_QUEUE_GRAPHICS_BIT | VK_QUEUE_COMPUTE_BIT;
-  const auto families = Enumerate<VkQueueFamilyProperties>(vkGetPhysicalDeviceQueueFamilyProperties, physical);
+  const auto families =
+      Enumerate<VkQueueFamilyProperties>(vkGetPhysicalDeviceQueueFamilyProperties, physical);
   for (uint32_t i = 0; i < families.size(); ++i) {
     VkBool32 presents = VK_TRUE;
     if (surface) vkGetPhysicalDeviceSurfaceSupportKHR(physical, i, surface, &presents);
@@ -108,7 +111,8 @@ void Context::CreateInstance(const DeviceOptions& options) {
   const VkApplicationInfo application{.sType = VK_STRUCTURE_TYPE_APPLICATION_INFO,
                                       .pApplicationName = "Vornly",
                                       .apiVersion = VK_API_VERSION_1_3};
-  VkInstanceCreateInfo create{.sType = VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO, .pApplicationInfo = &application};
+  VkInstanceCreateInfo create{.sType = VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO,
+                              .pApplicationInfo = &application};
 
   const char* layer = "VK_LAYER_KHRONOS_validation";
   const auto synchronisation = VK_VALIDATION_FEATURE_ENABLE_SYNCHRONIZATION_VALIDATION_EXT;
@@ -191,8 +195,8 @@ void Context::CreateDevice() {
                                   .pEnabledFeatures = &features};
   if (vkCreateDevice(physical, &create, nullptr, &device) != VK_SUCCESS) throw StartupError(kNoDevice);
   vkGetDeviceQueue(device, queue_family, 0, &queue);
-  push_descriptors =
-      reinterpret_cast<PFN_vkCmdPushDescriptorSetKHR>(vkGetDeviceProcAddr(device, "vkCmdPushDescriptorSetKHR"));
+  push_descriptors = reinterpret_cast<PFN_vkCmdPushDescriptorSetKHR>(
+      vkGetDeviceProcAddr(device, "vkCmdPushDescriptorSetKHR"));
 }
 
 Context::Memory Context::Allocate(const VkMemoryRequirements& requirements, bool for_host) const {

@@ -18,8 +18,8 @@ inline VkImageSubresourceRange AllLevels(VkImageAspectFlags aspect) {
   return {aspect, 0, VK_REMAINING_MIP_LEVELS, 0, 1};
 }
 
-inline void ChangeLayout(VkCommandBuffer commands, VkImage image, VkImageAspectFlags aspect, VkImageLayout from,
-                         VkImageLayout to) {
+inline void ChangeLayout(VkCommandBuffer commands, VkImage image, VkImageAspectFlags aspect,
+                         VkImageLayout from, VkImageLayout to) {
   const VkImageMemoryBarrier barrier{.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER,
                                      .srcAccessMask = VK_ACCESS_MEMORY_WRITE_BIT,
                                      .dstAccessMask = VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT,

@@ -5,12 +5,14 @@ namespace vornly::Gpu {
 namespace {
 
 // Each in the order of its enumeration.
-constexpr VkFormat kAttributeFormats[] = {
-    VK_FORMAT_R32_SFLOAT,          VK_FORMAT_R32G32_SFLOAT,  VK_FORMAT_R32G32B32_SFLOAT, VK_FORMAT_R32G32B32A32_SFLOAT,
-    VK_FORMAT_R32G32B32A32_SFLOAT, VK_FORMAT_R8G8B8A8_UNORM, VK_FORMAT_R8G8B8A8_UINT};
+constexpr VkFormat kAttributeFormats[] = {VK_FORMAT_R32_SFLOAT,          VK_FORMAT_R32G32_SFLOAT,
+                                          VK_FORMAT_R32G32B32_SFLOAT,    VK_FORMAT_R32G32B32A32_SFLOAT,
+                                          VK_FORMAT_R32G32B32A32_SFLOAT, VK_FORMAT_R8G8B8A8_UNORM,
+                                          VK_FORMAT_R8G8B8A8_UINT};
 constexpr VkCullModeFlags kCullModes[] = {VK_CULL_MODE_BACK_BIT, VK_CULL_MODE_FRONT_BIT, VK_CULL_MODE_NONE};
-constexpr VkPrimitiveTopology kTopologies[] = {
-    VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST, VK_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP, VK_PRIMITIVE_TOPOLOGY_LINE_LIST};
+constexpr VkPrimitiveTopology kTopologies[] = {VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST,
+                                               VK_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP,
+                                               VK_PRIMITIVE_TOPOLOGY_LINE_LIST};
 constexpr std::pair<VkBlendFactor, VkBlendFactor> kBlendFactors[] = {
     {VK_BLEND_FACTOR_ONE, VK_BLEND_FACTOR_ZERO},
     {VK_BLEND_FACTOR_SRC_ALPHA, VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA},
@@ -102,9 +104,10 @@ VkPipeline MakePipeline(const ProgramStorage& program, const PipelineKey& key, c
       .attachmentCount = color_count,
       .pAttachments = &blend};
   const VkDynamicState changing[] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
-  const VkPipelineDynamicStateCreateInfo dynamic{.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO,
-                                                 .dynamicStateCount = std::size(changing),
-                                                 .pDynamicStates = changing};
+  const VkPipelineDynamicStateCreateInfo dynamic{
+      .sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO,
+      .dynamicStateCount = std::size(changing),
+      .pDynamicStates = changing};
   const VkPipelineRenderingCreateInfo target{.sType = VK_STRUCTURE_TYPE_PIPELINE_RENDERING_CREATE_INFO,
                                              .colorAttachmentCount = color_count,
                                              .pColorAttachmentFormats = &color_format,

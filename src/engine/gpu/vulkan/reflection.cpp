@@ -102,7 +102,8 @@ void ProgramInterface::AddStage(std::vector<uint32_t>& code, VkShaderStageFlagBi
     }
   }
   if (stage == VK_SHADER_STAGE_COMPUTE_BIT) {
-    group_width = spvc_compiler_get_execution_mode_argument_by_index(module.compiler, SpvExecutionModeLocalSize, 0);
+    group_width =
+        spvc_compiler_get_execution_mode_argument_by_index(module.compiler, SpvExecutionModeLocalSize, 0);
   }
 }
 

@@ -12,7 +12,8 @@ VkSurfaceFormatKHR ChooseFormat(const Context& context) {
   const auto formats =
       Enumerate<VkSurfaceFormatKHR>(vkGetPhysicalDeviceSurfaceFormatsKHR, context.physical, context.surface);
   for (const VkSurfaceFormatKHR& offered : formats) {
-    if (offered.format == VK_FORMAT_B8G8R8A8_UNORM || offered.format == VK_FORMAT_R8G8B8A8_UNORM) return offered;
+    if (offered.format == VK_FORMAT_B8G8R8A8_UNORM || offered.format == VK_FORMAT_R8G8B8A8_UNORM)
+      return offered;
   }
   return formats.at(0);
 }
@@ -20,7 +21,8 @@ VkSurfaceFormatKHR ChooseFormat(const Context& context) {
 std::vector<VkSemaphore> MakeSemaphores(VkDevice device, size_t count) {
   std::vector<VkSemaphore> semaphores(count);
   const VkSemaphoreCreateInfo create{.sType = VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO};
-  for (VkSemaphore& one : semaphores) Check(vkCreateSemaphore(device, &create, nullptr, &one), "make a semaphore");
+  for (VkSemaphore& one : semaphores)
+    Check(vkCreateSemaphore(device, &create, nullptr, &one), "make a semaphore");
   return semaphores;
 }
 
