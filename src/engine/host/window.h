@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/gpu/device.h"
 #include "engine/scene/scenes.h"
 
