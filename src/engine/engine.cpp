@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/stopwatch.h"
 #include "engine/host/application.h"
@@ -23,12 +25,14 @@ Engine::Engine(const EngineOptions& options) {
   Screen::Resize(options.size);
   Scenes::Entering.Add(nullptr, [](const SceneDefinition&) { Physics::ResetLayers(); });
   Gpu::Start({options.validate, options.shader_level, options.surface});
+  Audio::Start();
   Scenes::Entering.Add(nullptr,
                        [](const SceneDefinition& scene) { Screen::SetOrientation(scene.orientation); });
 }
 
 Engine::~Engine() {
   Lifecycle::DestroyAll(Lifecycle::Scope::Everything);
+  Audio::Stop();
   Settings::Save();
   Gpu::Shutdown();
 }
@@ -44,6 +48,7 @@ FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
   RunPhysicsSteps();
   Lifecycle::Run(Hook::Frame);
   Scheduler::RunFrame();
+  Animator::RunAll();
 
   Interpolation::Apply(Time::PhysicsFraction());
   Lifecycle::Run(Hook::LateFrame);
@@ -51,6 +56,7 @@ FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
 
   Scheduler::Resume(Wait::Kind::EndOfFrame);
   Lifecycle::RunDestruction();
+  Audio::RunFrame(Time::UnscaledDelta());
   Desktop::RunFrame();
   Settings::RunFrame();
   cost.logic_ms = frame.milliseconds() - cost.drawing_ms;

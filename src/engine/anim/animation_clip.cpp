@@ -37,7 +37,8 @@ AnimationClip& AnimationClip::Scale(std::string node, const Keys& local_scales) 
 }
 
 AnimationClip& AnimationClip::Drive(std::string node, std::string property,
-                                    std::function<void(Object&, float)> apply, const std::vector<Vec2>& keys) {
+                                    std::function<void(Object&, float)> apply,
+                                    const std::vector<Vec2>& keys) {
   duration = std::max(duration, keys.back().x);
   value_tracks.push_back({std::move(node), std::move(property), std::move(apply), Curve::Through(keys)});
   return *this;
@@ -59,7 +60,8 @@ AnimationClip& AnimationClip::AddTrack(std::string node, Property property, cons
     const Vec3 value{axes[0].Evaluate(time), axes[1].Evaluate(time), axes[2].Evaluate(time)};
     const Quat turn = Euler(value);
     track.times.push_back(time);
-    track.values.push_back(property == Property::Rotation ? Vec4{turn.x, turn.y, turn.z, turn.w} : Vec4{value, 0});
+    track.values.push_back(property == Property::Rotation ? Vec4{turn.x, turn.y, turn.z, turn.w}
+                                                          : Vec4{value, 0});
   }
   return *this;
 }

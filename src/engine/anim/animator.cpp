@@ -56,7 +56,9 @@ void Animator::OnDisable() {
 
 void Animator::RunAll() {
   for (Animator& animator : running) {
-    Guarded([&] { animator.Run((animator.ignores_time_scale ? Time::UnscaledDelta() : Time::Delta()) * animator.speed); });
+    Guarded([&] {
+      animator.Run((animator.ignores_time_scale ? Time::UnscaledDelta() : Time::Delta()) * animator.speed);
+    });
   }
 }
 
@@ -92,7 +94,8 @@ void Animator::TakeTransition() {
   }
   for (const AnimatorGraph::Transition* way : exits_) {
     if (way->not_before && Progress() < *way->not_before) continue;
-    if (!std::ranges::all_of(way->when, [this](const Condition& condition) { return Holds(condition); })) continue;
+    if (!std::ranges::all_of(way->when, [this](const Condition& condition) { return Holds(condition); }))
+      continue;
     for (const Condition& condition : way->when) {
       if (IsTrigger(condition)) ResetTrigger(condition.parameter);
     }
@@ -121,14 +124,17 @@ void Animator::Enter(int state, float fade) {
 
 void Animator::Advance(Playhead& playhead, float seconds) const {
   const AnimatorGraph::State& played = graph->states[playhead.state];
-  const float step = seconds * played.speed * (played.speed_parameter.empty() ? 1 : GetFloat(played.speed_parameter));
+  const float step =
+      seconds * played.speed * (played.speed_parameter.empty() ? 1 : GetFloat(played.speed_parameter));
   if (step > 0 && std::isfinite(step)) playhead.time += step;
 }
 
 void Animator::Sample(const Playhead& playhead, Rig::Pose& pose) const {
   const AnimatorGraph::State& played = graph->states[playhead.state];
   const bool loops = played.clip && played.clip->loops;
-  rig_->Sample(playhead.state, static_cast<float>(loops ? std::fmod(playhead.time, DurationOf(played)) : playhead.time), pose);
+  rig_->Sample(playhead.state,
+               static_cast<float>(loops ? std::fmod(playhead.time, DurationOf(played)) : playhead.time),
+               pose);
 }
 
 void Animator::RaiseMarkers(double from, double to) {

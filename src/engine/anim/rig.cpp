@@ -34,7 +34,8 @@ Rig::Rig(const AnimatorGraph& graph, Object& root) {
     Binding& binding = states_.emplace_back(Binding{state.clip.get()});
     if (!state.clip) continue;
     for (const auto& track : state.clip->tracks) {
-      binding.track_channels.push_back(track.times.empty() ? -1 : ChannelFor(root, track.node, {{}, track.property}));
+      binding.track_channels.push_back(
+          track.times.empty() ? -1 : ChannelFor(root, track.node, {{}, track.property}));
     }
     for (const auto& track : state.clip->value_tracks) {
       binding.value_channels.push_back(ChannelFor(root, track.node, {.value_track = &track}));
@@ -64,7 +65,8 @@ void Rig::Sample(int state, float time, Pose& pose) const {
     if (track_channels[i] >= 0) pose[track_channels[i]] = SampleTrack(clip->tracks[i], time);
   }
   for (size_t i = 0; i < value_channels.size(); ++i) {
-    if (value_channels[i] >= 0) pose[value_channels[i]] = {clip->value_tracks[i].curve.Evaluate(time), 1, 0, 0};
+    if (value_channels[i] >= 0)
+      pose[value_channels[i]] = {clip->value_tracks[i].curve.Evaluate(time), 1, 0, 0};
   }
 }
 

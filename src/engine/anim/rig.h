@@ -25,7 +25,8 @@ class Rig {
   struct Channel {
     Ref<Object> object;
     ClipData::Property property{};
-    const AnimationClip::ValueTrack* value_track = nullptr;  // then x is the number, and y is 1 when it is set
+    const AnimationClip::ValueTrack* value_track =
+        nullptr;  // then x is the number, and y is 1 when it is set
   };
 
   struct Binding {

@@ -29,14 +29,16 @@ void Render(std::span<Vec2> out) {
 }  // namespace
 
 void Play(Asset<AudioClip> clip, float volume) {
-  if (clip) Add(std::shared_ptr<Voice>(new Voice{.clip = std::move(clip), .left_gain = volume, .right_gain = volume}));
+  if (clip)
+    Add(std::shared_ptr<Voice>(
+        new Voice{.clip = std::move(clip), .left_gain = volume, .right_gain = volume}));
 }
 
 void Spectrum(std::span<float> bands) {
   const int size = static_cast<int>(2 * bands.size());
   const auto history = mixdown.History();
-  const std::unique_ptr<kiss_fftr_state, decltype(&std::free)> plan(kiss_fftr_alloc(size, 0, nullptr, nullptr),
-                                                                    std::free);
+  const std::unique_ptr<kiss_fftr_state, decltype(&std::free)> plan(
+      kiss_fftr_alloc(size, 0, nullptr, nullptr), std::free);
   std::vector<kiss_fft_cpx> bins(bands.size() + 1);
   kiss_fftr(plan.get(), std::span(history).last(size).data(), bins.data());
   for (size_t i = 0; i < bands.size(); ++i) bands[i] = std::hypot(bins[i].r, bins[i].i) / bands.size();

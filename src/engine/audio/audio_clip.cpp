@@ -63,7 +63,8 @@ std::optional<AudioClip> AudioClip::DecodeWav(std::string_view bytes) {
   const auto format = Peek<WavFormat>(*header);
   const bool is_float = format.encoding == kFloats && format.bits == 32;
   if (!is_float && (format.encoding != kWholeNumbers || format.bits != 16)) return std::nullopt;
-  if (format.channels < 1 || format.channels > 2 || format.rate < 1000 || format.rate > 384000) return std::nullopt;
+  if (format.channels < 1 || format.channels > 2 || format.rate < 1000 || format.rate > 384000)
+    return std::nullopt;
 
   AudioClip clip{.rate = static_cast<int>(format.rate), .channels = format.channels};
   clip.samples.resize(data->size() / (format.bits / 8) / clip.channels * clip.channels);
@@ -84,7 +85,8 @@ std::string AudioClip::EncodeWav() const {
   Put(bytes, WavFormat{kWholeNumbers, static_cast<uint16_t>(channels), static_cast<uint32_t>(rate),
                        static_cast<uint32_t>(rate * frame_size), frame_size, 16});
   Put(bytes, ChunkHeader{{'d', 'a', 't', 'a'}, data_size});
-  for (float sample : samples) Put(bytes, static_cast<int16_t>(RoundToInt(std::clamp(sample, -1.f, 1.f) * 32767)));
+  for (float sample : samples)
+    Put(bytes, static_cast<int16_t>(RoundToInt(std::clamp(sample, -1.f, 1.f) * 32767)));
   return bytes;
 }
 

@@ -27,7 +27,9 @@ void AudioSource::Play() {
   Begin(clip, 1, true);
 }
 
-void AudioSource::PlayOnce(Asset<AudioClip> sound, float volume_scale) { Begin(std::move(sound), volume_scale, false); }
+void AudioSource::PlayOnce(Asset<AudioClip> sound, float volume_scale) {
+  Begin(std::move(sound), volume_scale, false);
+}
 
 void AudioSource::Begin(Asset<AudioClip> sound, float volume_scale, bool is_main) {
   if (!sound || !enabled() || !object().active()) return;
@@ -52,7 +54,8 @@ bool AudioSource::IsPlaying() const {
 }
 
 float AudioSource::PlaybackTime() const {
-  return main_voice_ && !main_voice_->ended ? static_cast<float>(main_voice_->frame / main_voice_->clip->rate) : 0;
+  return main_voice_ && !main_voice_->ended ? static_cast<float>(main_voice_->frame / main_voice_->clip->rate)
+                                            : 0;
 }
 
 void AudioSource::SteerAll() {

@@ -16,8 +16,8 @@ class DelayLine {
   /// The frame written `age` frames ago.
   Vec2 Aged(float age) const {
     const size_t size = frames_.size(), whole = static_cast<size_t>(age);
-    return Lerp(frames_[(next_ + 2 * size - 1 - whole) % size], frames_[(next_ + 2 * size - 2 - whole) % size],
-                age - whole);
+    return Lerp(frames_[(next_ + 2 * size - 1 - whole) % size],
+                frames_[(next_ + 2 * size - 2 - whole) % size], age - whole);
   }
   void Push(Vec2 frame) {
     frames_[next_] = frame + 1e-18f;  // keeps feedback out of the denormal numbers
@@ -72,7 +72,9 @@ Effect PitchShift(float semitones) {
 
 Effect Filter(Pass pass, float hertz, float sharpness) {
   const Biquad filter(pass, hertz, sharpness);
-  return EachFrame([left = filter, right = filter](Vec2 in) mutable { return Vec2{left(in.x), right(in.y)}; });
+  return EachFrame([left = filter, right = filter](Vec2 in) mutable {
+    return Vec2{left(in.x), right(in.y)};
+  });
 }
 
 Effect Echo(float seconds, float feedback) {
@@ -114,15 +116,17 @@ Effect Reverb(float seconds, float wet) {
 }
 
 Effect Modulate(float hertz, float depth) {
-  return EachFrame([tone = Oscillator(hertz), depth](Vec2 in) mutable { return in * Lerp(1.f, tone(), depth); });
+  return EachFrame(
+      [tone = Oscillator(hertz), depth](Vec2 in) mutable { return in * Lerp(1.f, tone(), depth); });
 }
 
 Effect Vibrato(float hertz, float semitones, float wet) {
   const float swing = (std::exp2(semitones / 12) - 1) / (2 * kPi * hertz);  // seconds
-  return EachFrame([line = DelayLine(2 * swing + 0.001f), tone = Oscillator(hertz), swing, wet](Vec2 in) mutable {
-    line.Push(in);
-    return Lerp(in, line.Aged((1 + tone()) * swing * kMixRate), wet);
-  });
+  return EachFrame(
+      [line = DelayLine(2 * swing + 0.001f), tone = Oscillator(hertz), swing, wet](Vec2 in) mutable {
+        line.Push(in);
+        return Lerp(in, line.Aged((1 + tone()) * swing * kMixRate), wet);
+      });
 }
 
 Effect Distort(float drive) {

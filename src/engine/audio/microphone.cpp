@@ -70,9 +70,11 @@ Asset<AudioClip> Start(bool loop, int seconds, int rate) {
     Unplug();
     return nullptr;
   }
-  const auto clip = std::make_shared<AudioClip>(AudioClip{"Microphone", rate, 1, std::vector<float>(seconds * rate)});
+  const auto clip =
+      std::make_shared<AudioClip>(AudioClip{"Microphone", rate, 1, std::vector<float>(seconds * rate)});
   const float highest = 0.42f * rate;
-  capture = Capture{clip, std::move(device), loop, {Biquad(Pass::Low, highest, 0.54f), Biquad(Pass::Low, highest, 1.31f)}};
+  capture = Capture{
+      clip, std::move(device), loop, {Biquad(Pass::Low, highest, 0.54f), Biquad(Pass::Low, highest, 1.31f)}};
   return clip;
 }
 
@@ -90,7 +92,8 @@ void Unplug() {
 }
 
 void RunFrame(int frames) {
-  const std::vector<float> heard = capture && capture->device ? capture->device->TakeHeard() : HearRoom(frames);
+  const std::vector<float> heard =
+      capture && capture->device ? capture->device->TakeHeard() : HearRoom(frames);
   if (capture && !std::ranges::all_of(heard, [](float sample) { return capture->Hear(sample); })) End();
 }
 

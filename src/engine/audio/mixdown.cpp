@@ -41,7 +41,8 @@ void Mixdown::Render(std::span<Vec2> out) {
   for (Bus& bus : buses_) RenderBus(bus, out);
   limiter_(out);
 
-  std::erase_if(voices_, [](auto& voice) { return voice->ended && (voice->paused || Length(voice->gain) < 0.01f); });
+  std::erase_if(voices_,
+                [](auto& voice) { return voice->ended && (voice->paused || Length(voice->gain) < 0.01f); });
   std::erase_if(buses_, [](const Bus& bus) { return bus.quiet_frames > kLongestGap; });
 
   const std::lock_guard lock(mutex_);

@@ -11,8 +11,8 @@
 
 namespace vornly {
 
-/// Turns voices into what the speaker plays: voices into groups, groups through their effects, the sum through
-/// a limiter. `Render` belongs to one thread; the rest may be called from another.
+/// Turns voices into what the speaker plays: voices into groups, groups through their effects, the sum
+/// through a limiter. `Render` belongs to one thread; the rest may be called from another.
 class Mixdown {
  public:
   static constexpr size_t kHistory = 1024;

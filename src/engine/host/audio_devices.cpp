@@ -16,7 +16,9 @@ bool StartAudio() {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenSpeaker(int rate, Feed feed) { return Open(rate, std::move(feed)); }
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeaker(int rate, Feed feed) {
+  return Open(rate, std::move(feed));
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenMicrophone(int rate) { return Open(rate, nullptr); }
 

@@ -22,6 +22,10 @@ float Scale();
 /// Counts from the next frame. At 0 frames still run, with no time and no physics step.
 void SetScale(float scale);
 
+/// Stops scaled time, whatever its scale, until each hold is released: for what covers the whole game.
+void Hold();
+void Release();
+
 bool InPhysicsStep();
 
 // For the frame only.
