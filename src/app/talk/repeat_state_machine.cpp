@@ -19,7 +19,7 @@ constexpr float _AvgVol_DurationStart = 0.8f;  // this much silence ends an utte
 constexpr float kPreRoll = 0.5f;
 constexpr float kDeafAfterIdle = 0.5f;
 
-bool MayCapture() { return Application::HasPermission(RepeatStateMachine::kMicrophonePermission); }
+bool MayCapture() { return Application::HasPermission(Microphone::kPermission); }
 
 /// Until the speaker is quiet, the pet would hear itself.
 bool IsSpeakerQuiet() {

@@ -13,8 +13,6 @@ enum class RepeatStates { Idle, Listen, Speak, PlayAction, Pause, Stop, Restart 
 /// Keeps the microphone capturing, cuts out what was said and has the pet say it back.
 class RepeatStateMachine : public Component {
  public:
-  static constexpr const char* kMicrophonePermission = "android.permission.RECORD_AUDIO";
-
   Ref<AudioSource> AudioSouceListen;  // holds the capture, and never plays
   Ref<AudioSource> AudioSoucePlay;    // its group is the chosen voice
 

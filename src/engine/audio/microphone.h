@@ -5,6 +5,8 @@
 /// The default microphone. A headless run has one that hears a silent room. Main thread only.
 namespace vornly::Microphone {
 
+inline constexpr char kPermission[] = "android.permission.RECORD_AUDIO";
+
 bool Exists();
 
 /// Captures into a new mono clip, which fills between frames; a looping one is overwritten from its start.

@@ -39,6 +39,7 @@ void Mixdown::Render(std::span<Vec2> out) {
     if (!voice->paused) RenderVoice(*voice, group ? FramesOf(*group, out.size()) : out);
   }
   for (Bus& bus : buses_) RenderBus(bus, out);
+  for (const float gain = volume; Vec2 & frame : out) frame *= gain;
   limiter_(out);
 
   std::erase_if(voices_,

@@ -9,7 +9,7 @@ struct LocalAds {
   enum class Stock { Filled, Empty, FailsToShow };
 
   static constexpr float kStartSeconds = 0.1f;
-  static constexpr float kLoadSeconds = 0.4f;
+  static constexpr float kLoadSeconds = 0.25f;
   static constexpr const char* kNoFill = "no advert to show";
   static constexpr const char* kShowFailure = "the advert could not be shown";
 
