@@ -1,6 +1,8 @@
 #include "bake/all_jobs.h"
 
 #include "bake/copies.h"
+#include "bake/pet/pet_sounds.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace vornly::bake {
 
@@ -8,6 +10,8 @@ Jobs AllJobs() {
   Jobs jobs;
   AddDataJobs(jobs);
   AddFontJobs(jobs);
+  AddTuneJobs(jobs);
+  AddPetSoundJobs(jobs);
   return jobs;
 }
 

@@ -31,7 +31,9 @@ bool MobileAdsManager::IsInterstitialReady() const {
   return IsCanRequestAds() && interstitial && interstitial->isLoaded();
 }
 
-bool MobileAdsManager::IsRewardedAdReady() const { return IsCanRequestAds() && rewardedAd && rewardedAd->isLoaded(); }
+bool MobileAdsManager::IsRewardedAdReady() const {
+  return IsCanRequestAds() && rewardedAd && rewardedAd->isLoaded();
+}
 
 void MobileAdsManager::OnCreate() {
   if (Instance) return object().Destroy();
@@ -39,10 +41,9 @@ void MobileAdsManager::OnCreate() {
   Instance = this;
 
   Log::Info("Initialising the advert networks");
-  display_network->Initialize({.pause_game_while_showing = true, .child_directed = true, .test_devices = TestDevices},
-                              [this, &network = *display_network] {
-                                network.PostToMainLoop([this] { RequestFirstAds(); });
-                              });
+  display_network->Initialize(
+      {.pause_game_while_showing = true, .child_directed = true, .test_devices = TestDevices},
+      [this, &network = *display_network] { network.PostToMainLoop([this] { RequestFirstAds(); }); });
   InitVarnexAds();
 }
 
@@ -90,8 +91,9 @@ void MobileAdsManager::RequestBanner(Banner& banner) {
     if (banner.view) banner.wanted ? banner.view->Show() : banner.view->Hide();
     Log::Info("Banner loaded");
   };
-  banner.view = display_network->Request(banner.format, BannerId,
-                                         {.loaded = [place, &network = *display_network] { network.PostToMainLoop(place); }});
+  banner.view = display_network->Request(
+      banner.format, BannerId,
+      {.loaded = [place, &network = *display_network] { network.PostToMainLoop(place); }});
 }
 
 bool MobileAdsManager::RequestGate::Pass() {
@@ -122,7 +124,9 @@ void MobileAdsManager::RequestRewardedAd() {
   Log::Info("RequestRewardedAd");
   AdCallbacks callbacks;
   callbacks.loaded = [] { Log::Info("Rewarded ad loaded"); };
-  callbacks.failed_to_load = [](const std::string& message) { Log::Info("Rewarded ad failed to load: {}", message); };
+  callbacks.failed_to_load = [](const std::string& message) {
+    Log::Info("Rewarded ad failed to load: {}", message);
+  };
   callbacks.opened = [] { Log::Info("Rewarded ad opened"); };
   callbacks.failed_to_show = [this](const std::string& message) {
     Log::Info("Rewarded ad failed to show: {}", message);

@@ -43,7 +43,8 @@ bool IsMouseOverInterface() {
 int GetGameCoins() { return Settings::GetInt("GameCoins", 50); }
 
 void AddGameCoins(int coins) {
-  Settings::SetInt("GameCoins", static_cast<int>(std::clamp<int64_t>(int64_t{GetGameCoins()} + coins, 0, INT_MAX)));
+  Settings::SetInt("GameCoins",
+                   static_cast<int>(std::clamp<int64_t>(int64_t{GetGameCoins()} + coins, 0, INT_MAX)));
   OnCoinChange();
 }
 

@@ -10,7 +10,8 @@ void StartScreen::OnCreate() { PlayerPrefsKey::SafeArea = Screen::SafeArea(); }
 
 void StartScreen::OnStart() {
   Application::SetTargetFrameRate(45);
-  if (!Application::HasPermission(Microphone::kPermission)) Application::RequestPermission(Microphone::kPermission);
+  if (!Application::HasPermission(Microphone::kPermission))
+    Application::RequestPermission(Microphone::kPermission);
   Schedule("WaitToLoadScene", 0.5f, [] { Scenes::Load("LoadingScene"); });
 }
 

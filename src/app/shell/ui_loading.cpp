@@ -14,7 +14,8 @@ void UILoading::OnStart() {
 }
 
 void UILoading::OnFrame() {
-  LoadingImage->fill_amount = Approach(LoadingImage->fill_amount, _fillTarget, ProgressBarSpeed * Time::Delta());
+  LoadingImage->fill_amount =
+      Approach(LoadingImage->fill_amount, _fillTarget, ProgressBarSpeed * Time::Delta());
 }
 
 Routine UILoading::Load() {

@@ -22,7 +22,9 @@ void UIPosition::Place() { CurrentUIType == UIType::TransformUI ? SetTransformUI
 
 float UIPosition::PortraitHeight() const { return Screen::Height() / (Screen::Width() / PortraitRect.x); }
 
-float UIPosition::SafeTop() const { return PortraitHeight() * (0.5f - HiddenShare(Screen::Height())) + Offset.y; }
+float UIPosition::SafeTop() const {
+  return PortraitHeight() * (0.5f - HiddenShare(Screen::Height())) + Offset.y;
+}
 
 void UIPosition::SetTransformUI() {
   if (ContainerTransformUI) ContainerTransformUI->SetLocalPosition({Offset.x, SafeTop(), Offset.z});

@@ -20,9 +20,10 @@ constexpr float kLongestTap = 0.2f;
 constexpr float kHeadTapGap = 2;
 constexpr size_t kGreeting = 6;
 
-constexpr Codes kBodyParts{{"Head", Head}, {"Belly", Belly}, {"LeftFeet", LeftFoot}, {"RightFeet", RightFoot}, {"Leg", Leg}};
-constexpr Codes kReactionStates{{"touchHead", Head},      {"touchHead_1", Head},     {"touchBelly", Belly},
-                                {"touchFeet1", LeftFoot}, {"touchFeet2", RightFoot}, {"turnLeft", SwipeLeft},
+constexpr Codes kBodyParts{
+    {"Head", Head}, {"Belly", Belly}, {"LeftFeet", LeftFoot}, {"RightFeet", RightFoot}, {"Leg", Leg}};
+constexpr Codes kReactionStates{{"touchHead", Head},       {"touchHead_1", Head},     {"touchBelly", Belly},
+                                {"touchFeet1", LeftFoot},  {"touchFeet2", RightFoot}, {"turnLeft", SwipeLeft},
                                 {"turnRight", SwipeRight}, {"touchLeg", Leg}};
 
 TouchCode CodeOf(Codes codes, std::string_view name) {
@@ -32,7 +33,8 @@ TouchCode CodeOf(Codes codes, std::string_view name) {
 
 TouchCode BodyPartAt(Vec2 pointer) {
   const Camera* camera = Camera::Main();
-  const auto hit = camera ? Physics::RayCast(camera->ScreenToRay(pointer), 800, {MaskOf(kPlayerAniLayer)}) : std::nullopt;
+  const auto hit =
+      camera ? Physics::RayCast(camera->ScreenToRay(pointer), 800, {MaskOf(kPlayerAniLayer)}) : std::nullopt;
   return hit ? CodeOf(kBodyParts, hit->object().name) : None;
 }
 
@@ -131,6 +133,8 @@ void PlayerAniController::PlayAudio(const Asset<AudioClip>& clip, bool Repeat, b
   OneShot ? AudioSet->PlayOnce(clip) : AudioSet->Play();
 }
 
-void PlayerAniController::ResetPlayerStartPos() { object().SetLocalPosition(startPosition).SetLocalRotation(startRatate); }
+void PlayerAniController::ResetPlayerStartPos() {
+  object().SetLocalPosition(startPosition).SetLocalRotation(startRatate);
+}
 
 }  // namespace vornly::app

@@ -15,9 +15,10 @@ enum class PlayerType {
 };
 
 inline constexpr std::array<std::string_view, 30> kAnimalNames{
-    "Fox",     "Cat",     "Bear",  "Chicken", "Cow",    "Crocodile", "Deer",   "Dog",    "Elephant", "Frog",
-    "Giraffe", "Gorilla", "Hippo", "Horse",   "Lemur",  "Lion",      "Monkey", "Moose",  "Owl",      "Pig",
-    "Rabbit",  "Rat",     "Sheep", "Toucan",  "Turtle", "Bull",      "Tiger",  "Coyote", "Hamster",  "Mandrill"};
+    "Fox",      "Cat",   "Bear",    "Chicken", "Cow",     "Crocodile", "Deer",  "Dog",
+    "Elephant", "Frog",  "Giraffe", "Gorilla", "Hippo",   "Horse",     "Lemur", "Lion",
+    "Monkey",   "Moose", "Owl",     "Pig",     "Rabbit",  "Rat",       "Sheep", "Toucan",
+    "Turtle",   "Bull",  "Tiger",   "Coyote",  "Hamster", "Mandrill"};
 
 constexpr std::string_view NameOf(PlayerType animal) { return kAnimalNames[static_cast<size_t>(animal)]; }
 

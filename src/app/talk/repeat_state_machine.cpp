@@ -25,12 +25,16 @@ bool MayCapture() { return Application::HasPermission(Microphone::kPermission); 
 bool IsSpeakerQuiet() {
   std::array<float, 64> spectrum;
   Audio::Spectrum(spectrum);
-  return std::reduce(spectrum.begin(), spectrum.begin() + 4) + std::reduce(spectrum.end() - 4, spectrum.end()) < 0.01f;
+  return std::reduce(spectrum.begin(), spectrum.begin() + 4) +
+             std::reduce(spectrum.end() - 4, spectrum.end()) <
+         0.01f;
 }
 
 }  // namespace
 
-void RepeatStateMachine::OnCreate() { Application::BackgroundChanged.Add(this, &RepeatStateMachine::OnBackground); }
+void RepeatStateMachine::OnCreate() {
+  Application::BackgroundChanged.Add(this, &RepeatStateMachine::OnBackground);
+}
 
 void RepeatStateMachine::OnEnable() { SetCurrentState(RepeatStates::PlayAction); }
 
@@ -163,7 +167,8 @@ void RepeatStateMachine::EnterPlayAction() {
 }
 
 void RepeatStateMachine::MeasureLevel(bool adapts) {
-  if (AudioSouceListen->clip) detector_.Measure(*AudioSouceListen->clip, Microphone::Position(), Time::Delta(), adapts);
+  if (AudioSouceListen->clip)
+    detector_.Measure(*AudioSouceListen->clip, Microphone::Position(), Time::Delta(), adapts);
 }
 
 void RepeatStateMachine::ShowListening(bool listening) {

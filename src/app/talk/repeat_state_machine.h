@@ -47,10 +47,10 @@ class RepeatStateMachine : public Component {
   SpeechDetector detector_;
   RoutineId speaking_ = 0;
   float IdleStartTime = 0;
-  float _Had_Rec_Secs = 0;      // of this utterance, with what came just before it
-  float _Had_Ply_Secs = 0;      // the playback position, and then time since the cut
-  float _AvgVol_Duration = 1;   // silence still needed to end the utterance
-  int m_rec_start_pos = 0;      // where the utterance lies in the capture
+  float _Had_Rec_Secs = 0;     // of this utterance, with what came just before it
+  float _Had_Ply_Secs = 0;     // the playback position, and then time since the cut
+  float _AvgVol_Duration = 1;  // silence still needed to end the utterance
+  int m_rec_start_pos = 0;     // where the utterance lies in the capture
   int m_rec_end_pos = 0;
   bool IsPaused = false;
 };

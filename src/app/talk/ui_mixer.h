@@ -8,8 +8,8 @@
 
 namespace vornly::app {
 
-inline constexpr std::array<std::string_view, 10> kVoicePresets{"Common", "Robot", "Zombie", "Child", "Deep",
-                                                                "Giant",  "Echo",  "Ghost",  "Cave",  "Chipmunk"};
+inline constexpr std::array<std::string_view, 10> kVoicePresets{
+    "Common", "Robot", "Zombie", "Child", "Deep", "Giant", "Echo", "Ghost", "Cave", "Chipmunk"};
 
 /// The panel that chooses the pet's voice and how loud it is, and remembers both.
 class UIMixer : public Component {

@@ -44,7 +44,8 @@ class DisplayAdNetwork : public Component {
   /// `done` is called on the network's thread.
   virtual void Initialize(const Options& options, std::function<void()> done) = 0;
   /// Makes an advert and starts to load it.
-  virtual std::shared_ptr<Advert> Request(AdFormat format, const std::string& unit_id, AdCallbacks callbacks) = 0;
+  virtual std::shared_ptr<Advert> Request(AdFormat format, const std::string& unit_id,
+                                          AdCallbacks callbacks) = 0;
   /// Runs `work` in a later frame. Any thread.
   virtual void PostToMainLoop(std::function<void()> work) = 0;
 };

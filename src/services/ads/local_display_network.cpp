@@ -28,7 +28,8 @@ class LocalDisplayNetwork::LocalAdvert : public Advert {
     }
     const LocalAds& ads = network_->ads;
     if (ads.stock == LocalAds::Stock::FailsToShow || banner_) return;
-    banner_ = (format_ == AdFormat::TopBanner ? ads.top_banner : ads.bottom_banner).Instantiate(&network_->object());
+    banner_ = (format_ == AdFormat::TopBanner ? ads.top_banner : ads.bottom_banner)
+                  .Instantiate(&network_->object());
   }
 
   void Hide() override {
@@ -53,7 +54,8 @@ Routine LocalDisplayNetwork::StartUp(std::function<void()> done) {
   CallBack(done);
 }
 
-std::shared_ptr<Advert> LocalDisplayNetwork::Request(AdFormat format, const std::string&, AdCallbacks callbacks) {
+std::shared_ptr<Advert> LocalDisplayNetwork::Request(AdFormat format, const std::string&,
+                                                     AdCallbacks callbacks) {
   auto advert = std::make_shared<LocalAdvert>(*this, format, std::move(callbacks));
   StartRoutine(Load(advert));
   return advert;
@@ -65,7 +67,8 @@ Routine LocalDisplayNetwork::Load(std::weak_ptr<LocalAdvert> advert) {
 }
 
 void LocalDisplayNetwork::ShowFullScreen(AdFormat format, const AdCallbacks& callbacks) {
-  if (ads.stock == LocalAds::Stock::FailsToShow) return CallBack(callbacks.failed_to_show, LocalAds::kShowFailure);
+  if (ads.stock == LocalAds::Stock::FailsToShow)
+    return CallBack(callbacks.failed_to_show, LocalAds::kShowFailure);
   const bool rewards = format == AdFormat::Rewarded;
   AdCard& card = AdCard::Show(rewards ? ads.video : ads.card, object(), options_.pause_game_while_showing);
   card.Closed.Add(this, [this, callbacks, rewards](bool watched) {

@@ -15,7 +15,8 @@ class LocalDisplayNetwork : public DisplayAdNetwork {
   LocalAds ads;
 
   void Initialize(const Options& options, std::function<void()> done) override;
-  std::shared_ptr<Advert> Request(AdFormat format, const std::string& unit_id, AdCallbacks callbacks) override;
+  std::shared_ptr<Advert> Request(AdFormat format, const std::string& unit_id,
+                                  AdCallbacks callbacks) override;
   void PostToMainLoop(std::function<void()> work) override;
 
  private:

@@ -31,7 +31,8 @@ Routine LocalVideoNetwork::Fetch(std::string placement, Outcome done) {
 Routine LocalVideoNetwork::Play(bool can_show, VideoListener listener) {
   if (can_show) {
     AdCard::Show(ads.video, object(), true).Closed.Add(this, [listener](bool watched) {
-      if (listener.owner && listener.finished) listener.finished(watched ? VideoEnding::Completed : VideoEnding::Skipped);
+      if (listener.owner && listener.finished)
+        listener.finished(watched ? VideoEnding::Completed : VideoEnding::Skipped);
     });
   }
   co_await NextFrame();

@@ -29,7 +29,9 @@ void ShowNotice(const std::string& text) {
 
 }  // namespace
 
-std::string StoreLink(std::string_view app_identifier) { return fmt::format("market://details?id={}", app_identifier); }
+std::string StoreLink(std::string_view app_identifier) {
+  return fmt::format("market://details?id={}", app_identifier);
+}
 
 void OpenLink(const std::string& link) {
   Desktop::Open(link, [link] { ShowNotice("Open this on your phone:\n" + link); });

@@ -8,7 +8,9 @@ namespace vornly::bake {
 namespace {
 
 Mix Greeting() {
-  return Mix().Play(0, Bell, "C6 E6 G6", 0.07f, 0.2f).Add(0.3f, Say("heelooouu", {400, 410, 560, 520, 430, 440}, 0.8f));
+  return Mix()
+      .Play(0, Bell, "C6 E6 G6", 0.07f, 0.2f)
+      .Add(0.3f, Say("heelooouu", {400, 410, 560, 520, 430, 440}, 0.8f));
 }
 
 Mix Giggle() {
@@ -25,7 +27,8 @@ Mix Hopping(std::string_view cry, float hertz) {
   Mix mix(Say(cry, {hertz, hertz * 1.3f, hertz * 0.9f}, 0.36f));
   for (int hop = 0; hop < 3; ++hop) {
     const float time = 0.45f + 0.3f * hop, pitch = hertz * (1.1f - 0.06f * hop);
-    mix.Add(time, Say(cry.substr(0, 2), {pitch, pitch * 0.85f}, 0.15f), 0.7f).Add(time + 0.1f, Bonk(260), 0.35f);
+    mix.Add(time, Say(cry.substr(0, 2), {pitch, pitch * 0.85f}, 0.15f), 0.7f)
+        .Add(time + 0.1f, Bonk(260), 0.35f);
   }
   return mix;
 }
@@ -45,12 +48,17 @@ SoundSet PetSounds() {
       {"PetBelly", Giggle()},
       {"PetLeftFoot", Hopping("aauu", 470)},
       {"PetRightFoot", Hopping("ooii", 540)},
-      {"PetLeg", Mix(Pop(500)).Add(0.08f, Say("heei", {440, 540, 460}, 0.3f)).Add(0.55f, Say("mmm", {360, 370, 520}, 0.3f), 0.6f)},
+      {"PetLeg", Mix(Pop(500))
+                     .Add(0.08f, Say("heei", {440, 540, 460}, 0.3f))
+                     .Add(0.55f, Say("mmm", {360, 370, 520}, 0.3f), 0.6f)},
       {"PetSpinLeft", Mix(Whoosh(0.5f, 500, 900)).Add(0.1f, Say("wooaaa", {380, 560, 480, 340}, 0.85f))},
       {"PetSpinRight", Mix(Whoosh(0.5f, 1000, 600)).Add(0.1f, Say("wiiiii", {420, 640, 720, 560}, 0.85f))},
-      {"PetFlip", Mix().Add(0.1f, Boing(190), 0.7f).Add(0.25f, Say("yaahuuuu", {430, 470, 700, 690, 540}, 0.75f))},
+      {"PetFlip",
+       Mix().Add(0.1f, Boing(190), 0.7f).Add(0.25f, Say("yaahuuuu", {430, 470, 700, 690, 540}, 0.75f))},
       {"PetKnock", Mix(Bonk(820)).Add(0, Woodblock(0, 0), 0.6f).Level(0.45f)},
-      {"PetThud", Mix(Bonk(170)).Add(0, Hiss(Pass::Low, {900, 200}, 0.25f), 0.5f).Add(0.06f, Say("uuh", {340, 250}, 0.25f), 0.7f)},
+      {"PetThud", Mix(Bonk(170))
+                      .Add(0, Hiss(Pass::Low, {900, 200}, 0.25f), 0.5f)
+                      .Add(0.06f, Say("uuh", {340, 250}, 0.25f), 0.7f)},
       {"PetStars", SeeingStars()},
   };
 }

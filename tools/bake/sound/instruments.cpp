@@ -4,14 +4,17 @@
 
 namespace vornly::bake {
 
-Signal Marimba(float hertz, float) { return Strike(hertz, 0.7f, {{1, 1, 5}, {4, 0.3f, 18}, {9.2f, 0.06f, 45}}); }
+Signal Marimba(float hertz, float) {
+  return Strike(hertz, 0.7f, {{1, 1, 5}, {4, 0.3f, 18}, {9.2f, 0.06f, 45}});
+}
 
 Signal Bell(float hertz, float) {
   return Strike(hertz, 1.1f, {{1, 1, 5}, {2, 0.25f, 8}, {3.01f, 0.14f, 12}, {5.4f, 0.06f, 22}});
 }
 
 Signal Pluck(float hertz, float seconds) {
-  return Strike(hertz, seconds + 0.35f, {{1, 1, 4}, {2, 0.6f, 6}, {3, 0.35f, 9}, {4, 0.2f, 13}, {5, 0.12f, 18}, {6, 0.06f, 24}});
+  return Strike(hertz, seconds + 0.35f,
+                {{1, 1, 4}, {2, 0.6f, 6}, {3, 0.35f, 9}, {4, 0.2f, 13}, {5, 0.12f, 18}, {6, 0.06f, 24}});
 }
 
 Signal Flute(float hertz, float seconds) {
@@ -30,7 +33,9 @@ Signal Bass(float hertz, float seconds) {
   return Strike(hertz, seconds + 0.05f, {{1, 1, 1.8f}, {2, 0.5f, 3}, {3, 0.2f, 5}, {4, 0.08f, 8}});
 }
 
-Signal Pad(float hertz, float seconds) { return Tone(Wave::Triangle, hertz, seconds + 0.4f, {0.35f, 0.4f, 0.6f}, {0.7f, 0.002f}); }
+Signal Pad(float hertz, float seconds) {
+  return Tone(Wave::Triangle, hertz, seconds + 0.4f, {0.35f, 0.4f, 0.6f}, {0.7f, 0.002f});
+}
 
 Signal Kick(float, float) { return Tone(Wave::Sine, {150, 70, 52, 46}, 0.2f, {0.002f, 4}); }
 
@@ -42,8 +47,9 @@ Signal Woodblock(float, float) { return Strike(880, 0.09f, {{1, 1, 7}, {2.4f, 0.
 
 Instrument FindInstrument(std::string_view name) {
   static const std::map<std::string_view, Instrument> kInstruments{
-      {"marimba", Marimba}, {"bell", Bell}, {"pluck", Pluck}, {"flute", Flute},   {"horn", Horn},          {"bass", Bass},
-      {"pad", Pad},         {"kick", Kick}, {"snare", Snare}, {"shaker", Shaker}, {"woodblock", Woodblock}};
+      {"marimba", Marimba},    {"bell", Bell}, {"pluck", Pluck}, {"flute", Flute}, {"horn", Horn},
+      {"bass", Bass},          {"pad", Pad},   {"kick", Kick},   {"snare", Snare}, {"shaker", Shaker},
+      {"woodblock", Woodblock}};
   const auto found = kInstruments.find(name);
   return found == kInstruments.end() ? nullptr : found->second;
 }

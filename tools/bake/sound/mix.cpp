@@ -66,7 +66,8 @@ Mix& Mix::Level(float peak) {
 AudioClip Mix::ToClip() const {
   float loudest = 1e-9f;
   for (Vec2 frame : frames_) loudest = std::max({loudest, std::abs(frame.x), std::abs(frame.y)});
-  AudioClip clip{.channels = std::ranges::all_of(frames_, [](Vec2 frame) { return frame.x == frame.y; }) ? 1 : 2};
+  AudioClip clip{.channels =
+                     std::ranges::all_of(frames_, [](Vec2 frame) { return frame.x == frame.y; }) ? 1 : 2};
   for (Vec2 frame : frames_) {
     for (int side = 0; side < clip.channels; ++side) clip.samples.push_back(frame[side] * peak_ / loudest);
   }

@@ -15,7 +15,8 @@ class Mix {
   Mix& Add(float time, const Signal& signal, float gain = 1, float pan = 0);
   /// A phrase: "C5 E5 G5 - . C4+E4 |". Each word lasts `step` seconds; "." rests, "-" holds the note before,
   /// "+" joins a chord and "|" only helps the eye.
-  Mix& Play(float time, Instrument instrument, std::string_view notes, float step, float gain = 1, float pan = 0);
+  Mix& Play(float time, Instrument instrument, std::string_view notes, float step, float gain = 1,
+            float pan = 0);
   /// Runs all that is there so far through an effect, which may ring on for `tail` seconds.
   Mix& Through(Effect effect, float tail = 0);
   /// Cuts it to a length and lays what rings on over the start, so that it loops without a seam.

@@ -15,16 +15,18 @@ void AddSoundJob(Jobs& jobs, const std::string& source, SoundSet (*recipes)()) {
   jobs.push_back({.name = "Sounds/" + std::filesystem::path(source).stem().string(),
                   .inputs = WithSynthesiser(source),
                   .run = [recipes](Output& output) {
-                    for (const auto& [name, mix] : recipes()) output.AddFile("Sounds/" + name + ".wav", mix.ToClip().EncodeWav());
+                    for (const auto& [name, mix] : recipes())
+                      output.AddFile("Sounds/" + name + ".wav", mix.ToClip().EncodeWav());
                   }});
 }
 
 void AddTuneJobs(Jobs& jobs) {
   for (const std::string& name : ListJsonInputs("data/tunes")) {
     const std::string score = "data/tunes/" + name + ".json";
-    jobs.push_back({.name = "Music/" + name, .inputs = WithSynthesiser(score), .run = [name, score](Output& output) {
-                      output.AddFile("Music/" + name + ".wav", PlayTune(ReadJsonInput(score)).ToClip().EncodeWav());
-                    }});
+    jobs.push_back(
+        {.name = "Music/" + name, .inputs = WithSynthesiser(score), .run = [name, score](Output& output) {
+           output.AddFile("Music/" + name + ".wav", PlayTune(ReadJsonInput(score)).ToClip().EncodeWav());
+         }});
   }
 }
 

@@ -33,7 +33,8 @@ Sweep::Sweep(std::initializer_list<float> values) {
 }
 
 float Envelope::At(float time, float seconds) const {
-  return SmoothStep(0, attack, time) * std::exp(-decay * time / seconds) * SmoothStep(0, release, seconds - time);
+  return SmoothStep(0, attack, time) * std::exp(-decay * time / seconds) *
+         SmoothStep(0, release, seconds - time);
 }
 
 Signal Tone(Wave wave, const Sweep& hertz, float seconds, Envelope envelope, Wobble wobble) {

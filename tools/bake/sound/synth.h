@@ -41,7 +41,8 @@ struct Wobble {
 
 /// The bright waves hold only their first overtones, which keeps them soft.
 Signal Tone(Wave wave, const Sweep& hertz, float seconds, Envelope envelope = {}, Wobble wobble = {});
-Signal Hiss(Pass pass, const Sweep& hertz, float seconds, Envelope envelope = {}, float sharpness = 1, int seed = 0);
+Signal Hiss(Pass pass, const Sweep& hertz, float seconds, Envelope envelope = {}, float sharpness = 1,
+            int seed = 0);
 
 struct Partial {
   float ratio, strength, decay;

@@ -24,7 +24,8 @@ Mouth MouthFor(std::string_view letters, size_t index) {
   const char letter = letters[index];
   if (letter != 'h' && letter != ' ') return kMouths.at(letter);
   // The mouth already has the shape of what follows.
-  const Vec3 next = index + 1 < letters.size() ? MouthFor(letters, index + 1).formants : Vec3{500, 1500, 2500};
+  const Vec3 next =
+      index + 1 < letters.size() ? MouthFor(letters, index + 1).formants : Vec3{500, 1500, 2500};
   return {next, 0, letter == 'h' ? 0.4f : 0};
 }
 
@@ -60,7 +61,8 @@ Signal Say(std::string_view letters, const Sweep& hertz, float seconds, Throat t
       unsteadiness = random.Range(-1.f, 1.f) * Lerp(0.006f, 0.25f, throat.roughness);
     }
     const float before = std::exchange(flow, Airflow(phase));
-    const float source = (flow - before) / step * 0.12f * mouth.voice + random.Range(-1.f, 1.f) * mouth.breath;
+    const float source =
+        (flow - before) / step * 0.12f * mouth.voice + random.Range(-1.f, 1.f) * mouth.breath;
 
     float out = chest(source) * 0.25f;
     for (int i = 0; i < 3; ++i) {
