@@ -1,7 +1,11 @@
 #include "bake/all_jobs.h"
 
 #include "bake/copies.h"
+#include "bake/nature/nature.h"
+#include "bake/pet/clips/pet_clips.h"
+#include "bake/pet/meadow.h"
 #include "bake/pet/pet_sounds.h"
+#include "bake/sculpt/sculpt_jobs.h"
 #include "bake/sound/sound_jobs.h"
 
 namespace vornly::bake {
@@ -12,6 +16,12 @@ Jobs AllJobs() {
   AddFontJobs(jobs);
   AddTuneJobs(jobs);
   AddPetSoundJobs(jobs);
+  AddSculptJobs(jobs, Pets());
+  AddPetClipJobs(jobs);
+  AddMeadowJobs(jobs);
+  AddTreeJobs(jobs);
+  AddSceneryJobs(jobs);
+  AddEffectJobs(jobs);
   return jobs;
 }
 

@@ -21,6 +21,10 @@ Vec4 ToVec4(const std::vector<double>& numbers, Vec4 fallback) {
   return fallback;
 }
 
+float Number(const tinygltf::Value& object, const std::string& key, float fallback) {
+  return object.Has(key) ? static_cast<float>(object.Get(key).GetNumberAsDouble()) : fallback;
+}
+
 template <class T>
 float ReadNumber(const char* bytes, bool normalized) {
   T number;
@@ -114,7 +118,8 @@ class Reader {
                                 .emission = Color::FromLinear(ToVec4(material.emissiveFactor, {0, 0, 0, 1})),
                                 .unlit = material.extensions.contains(gltf::kUnlitExtension),
                                 .transparent = material.alphaMode == "BLEND",
-                                .double_sided = material.doubleSided});
+                                .double_sided = material.doubleSided,
+                                .sway = Number(material.extras, "sway", 0)});
   }
 
   /// In the file's order, but with parents first.
@@ -205,14 +210,12 @@ class Reader {
     }
 
     const tinygltf::Value& extras = animation.extras;
-    if (extras.Has("duration"))
-      clip.duration = static_cast<float>(extras.Get("duration").GetNumberAsDouble());
+    clip.duration = Number(extras, "duration", clip.duration);
     if (extras.Has("loops")) clip.loops = extras.Get("loops").Get<bool>();
     if (!extras.Has("markers")) return;
     for (const auto& marker : extras.Get("markers").Get<tinygltf::Value::Array>()) {
       Require(marker.Has("time") && marker.Has("name"), "a marker has no time or no name");
-      clip.markers.push_back({static_cast<float>(marker.Get("time").GetNumberAsDouble()),
-                              marker.Get("name").Get<std::string>()});
+      clip.markers.push_back({Number(marker, "time", 0), marker.Get("name").Get<std::string>()});
     }
   }
 

@@ -80,6 +80,7 @@ class Writer {
     out.emissiveFactor = Numbers(Vec3(material.emission.ToLinear()));
     out.alphaMode = material.transparent ? "BLEND" : "OPAQUE";
     out.doubleSided = material.double_sided;
+    if (material.sway != 0) out.extras = Value(Value::Object{{"sway", Value(double{material.sway})}});
     if (!material.unlit) return;
     out.extensions[gltf::kUnlitExtension] = Value(Value::Object{});
     file_.extensionsUsed = {gltf::kUnlitExtension};

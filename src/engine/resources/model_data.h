@@ -20,6 +20,7 @@ struct ModelData {
     bool unlit = false;
     bool transparent = false;
     bool double_sided = false;
+    float sway = 0;  // in the wind
   };
 
   struct Node {

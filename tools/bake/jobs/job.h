@@ -43,6 +43,9 @@ struct Job {
 
 using Jobs = std::vector<Job>;
 
+/// An input of every job that makes a model.
+inline constexpr const char* kModelWriter = "src/engine/resources/gltf_writer.cpp";
+
 /// The project's root, where `Job::inputs` start.
 const std::filesystem::path& ProjectFolder();
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/jobs/job.h"
+
+namespace vornly::bake {
+
+/// "Meadow/Ground": 90 units across, level at height 0 within 6 of the origin, with hills around the rim.
+void AddMeadowJobs(Jobs& jobs);
+
+}  // namespace vornly::bake
