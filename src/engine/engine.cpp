@@ -10,6 +10,7 @@
 #include "engine/host/settings.h"
 #include "engine/input/feed.h"
 #include "engine/physics/physics.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/interpolation.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -25,6 +26,7 @@ Engine::Engine(const EngineOptions& options) {
   Screen::Resize(options.size);
   Scenes::Entering.Add(nullptr, [](const SceneDefinition&) { Physics::ResetLayers(); });
   Gpu::Start({options.validate, options.shader_level, options.surface});
+  Rendering::Start();
   Audio::Start();
   Scenes::Entering.Add(nullptr,
                        [](const SceneDefinition& scene) { Screen::SetOrientation(scene.orientation); });
@@ -34,14 +36,16 @@ Engine::~Engine() {
   Lifecycle::DestroyAll(Lifecycle::Scope::Everything);
   Audio::Stop();
   Settings::Save();
+  Rendering::Shutdown();
   Gpu::Shutdown();
 }
 
-FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
+FrameCost Engine::RunFrame(float real_seconds, bool draw) {
   FrameCost cost;
   const Stopwatch frame;
   Time::BeginFrame(real_seconds);
   Gpu::BeginFrame();
+  Rendering::BeginFrame(draw);
   Input::BeginFrame();
 
   Lifecycle::RunStarts();
@@ -52,6 +56,9 @@ FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
 
   Interpolation::Apply(Time::PhysicsFraction());
   Lifecycle::Run(Hook::LateFrame);
+  const Stopwatch drawing;
+  Rendering::RunFrame();
+  if (draw) cost.drawing_ms = drawing.milliseconds();
   Interpolation::Restore();
 
   Scheduler::Resume(Wait::Kind::EndOfFrame);
@@ -61,6 +68,7 @@ FrameCost Engine::RunFrame(float real_seconds, [[maybe_unused]] bool draw) {
   Settings::RunFrame();
   cost.logic_ms = frame.milliseconds() - cost.drawing_ms;
 
+  if (draw && !Application::IsHeadless()) Gpu::Present(Rendering::ScreenImage(), Screen::Size());
   Gpu::EndFrame();
   cost.drawing_ms = frame.milliseconds() - cost.logic_ms;
 

@@ -17,19 +17,29 @@ class Cache {
  public:
   template <class Loader>
   Asset<T> Get(std::string_view name, Loader&& load) {
-    const auto found = assets_.find(name);
-    if (found != assets_.end()) return found->second;
-    return assets_.emplace(name, load()).first->second;
+    auto found = assets_.find(name);
+    if (found == assets_.end()) found = assets_.emplace(name, Entry{load()}).first;
+    found->second.wanted = true;
+    return found->second.asset;
   }
 
-  /// Lets go of what nobody else holds.
+  /// Lets go of what nobody else holds and nobody has asked for since the last trim, so that what a scene
+  /// preloads outlasts the change to it.
   void Trim() {
-    std::erase_if(assets_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(assets_, [](const auto& entry) {
+      return !entry.second.wanted && entry.second.asset.use_count() == 1;
+    });
+    for (auto& [name, entry] : assets_) entry.wanted = false;
   }
   void Clear() { assets_.clear(); }
 
  private:
-  std::map<std::string, Asset<T>, std::less<>> assets_;
+  struct Entry {
+    Asset<T> asset;
+    bool wanted = true;
+  };
+
+  std::map<std::string, Entry, std::less<>> assets_;
 };
 
 }  // namespace vornly

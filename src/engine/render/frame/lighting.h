@@ -8,6 +8,8 @@
 
 namespace vornly {
 
+class Light;
+
 /// The scene's lights and air as one camera sees them, in the form that shaders read.
 class Lighting {
  public:
@@ -36,6 +38,7 @@ class Lighting {
     Vec3 to_sun, sun_light, sky_light, ground_light;
     float rim;
     float shadow_strength, shadow_distance, shadow_lift, shadow_blur, pattern_scale;
+    Vec2 pattern_shift;
     Vec3 sky_color;
     float sun_glow;
     Vec3 fog_color;
@@ -44,7 +47,7 @@ class Lighting {
     std::array<Vec3, kMostLamps> lamp_lights;
   };
 
-  void AimShadows(const Camera& camera, const View& view, Quat sun_rotation);
+  void AimShadows(const Camera& camera, const View& view, const Light& sun);
   void ChooseLamps(const View& view);
 
   WorldBlock block_{};

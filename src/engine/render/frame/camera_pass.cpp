@@ -1,0 +1,134 @@
+#include "engine/render/frame/camera_pass.h"
+
+#include <set>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/frame/lighting.h"
+#include "engine/render/frame/shared_assets.h"
+#include "engine/render/light.h"
+#include "engine/render/rendering.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/find.h"
+
+namespace vornly {
+namespace {
+
+const Material& SkyMaterial() {
+  const Asset<Material>& own = Environment::Current().sky;
+  return own ? *own : *SharedAssets::Get().sky;
+}
+
+void DrawShadows(const Lighting& lighting, const std::vector<Draw>& draws) {
+  const PassInputs inputs = lighting.ShadowInputs();
+  Gpu::Pass pass(Lighting::ShadowMap(), {.depth = true});
+  for (const Draw& draw : draws) draw.Run(pass, inputs);
+}
+
+void DrawView(const Camera& camera, const Texture& target, const std::vector<Draw>& draws,
+              const PassInputs& inputs) {
+  Gpu::Clear clear{.depth = true};
+  if (camera.clear == Camera::Clear::Color) clear.color = camera.background.ToVec4();
+  Gpu::Pass pass(target.target(), clear);
+  // The sky comes after solid things, so that only what shows of it is shaded.
+  const auto blended = std::ranges::upper_bound(draws, Material::kSkyQueue, {}, &Draw::queue);
+  for (const Draw& draw : std::span(draws.begin(), blended)) draw.Run(pass, inputs);
+  if (camera.clear == Camera::Clear::Sky) FillTarget(pass, SkyMaterial(), inputs.bindings);
+  for (const Draw& draw : std::span(blended, draws.end())) draw.Run(pass, inputs);
+}
+
+void ApplyEffect(const Material& effect, const Texture& target, Gpu::Bindings bindings) {
+  Gpu::Texture& source = SharedAssets::Get().effect_source;
+  if (!source || source.size() != target.size()) source = Gpu::Texture({.size = target.size()});
+  target.image().CopyTo(source);
+  Gpu::Pass pass(target.ColorTarget());
+  FillTarget(pass, effect, bindings.Set("picture", source));
+}
+
+/// A triangle with no area for each look in the scene.
+std::vector<Draw> SampleDraws() {
+  const SharedAssets& shared = SharedAssets::Get();
+  std::set<std::pair<const Material*, const Texture*>> looks;
+  const auto add = [&](const Asset<Material>& material) {
+    if (material) looks.emplace(material.get(), material->texture.get());
+  };
+  add(shared.plain);
+  add(shared.soft_dot);
+  for (Renderer* renderer : FindAllInScene<Renderer>(Search::All)) {
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) skinned->SkinnedVertices();
+    if (const auto* solid = dynamic_cast<MeshRenderer*>(renderer)) {
+      for (const MeshRenderer::Detail& detail : solid->coarser) add(detail.material);
+    }
+    const auto* flat = dynamic_cast<SpriteRenderer*>(renderer);
+    if (flat && flat->sprite && flat->material) {
+      looks.emplace(flat->material.get(), flat->sprite->texture.get());
+    } else {
+      add(renderer->material);
+    }
+  }
+
+  const Gpu::Geometry nothing{.streams = {{{&Vertex::Layout(), Gpu::Buffer(3, sizeof(Vertex))}}}, .count = 3};
+  std::vector<Draw> draws;
+  for (const auto& [material, texture] : looks) {
+    // Only their renderers know what other vertex shaders read.
+    if (material->vertex_shader != Material::kStandardShader) continue;
+    draws.push_back({.material = material,
+                     .texture = texture,
+                     .geometry = nothing,
+                     .instances = {DrawInstance::At(kIdentity)}});
+  }
+  return draws;
+}
+
+}  // namespace
+
+int RunCameraPass(Camera& camera, const Texture& target) {
+  Rendering::CameraRendering(camera);
+  Culling::Refresh();
+  const View view = View::Of(camera);
+  const Lighting lighting(camera, view);
+  if (const std::optional<View>& from_sun = lighting.shadow_view()) {
+    DrawShadows(lighting, DrawList(*from_sun, {}).Gather(Culling::Collect(*from_sun)));
+  }
+
+  const std::vector<Draw> draws = DrawList(view, lighting.lamps()).Gather(Culling::Collect(view));
+  const PassInputs inputs = lighting.ViewInputs();
+  DrawView(camera, target, draws, inputs);
+  if (camera.effect) ApplyEffect(*camera.effect, target, inputs.bindings);
+
+  int triangles = 0;
+  for (const Draw& draw : draws) triangles += draw.triangle_count();
+  return triangles;
+}
+
+void WarmUpCameraPass(const Camera& camera, const Texture& target) {
+  const Lighting lighting(camera, View::Of(camera));
+  const std::vector<Ref<Light>> lights = FindAllInScene<Light>(Search::All);
+  const auto has = [&](Light::Type type) {
+    return std::ranges::any_of(lights, [&](const Light* light) { return light->type == type; });
+  };
+  const bool shadows = camera.shadows && has(Light::Type::Directional);
+  const bool lamps = camera.point_lights && has(Light::Type::Point);
+
+  std::vector<Draw> draws = SampleDraws();
+  std::vector<Draw> casters;
+  std::ranges::copy_if(draws, std::back_inserter(casters), [](const Draw& draw) { return !draw.blended(); });
+  if (shadows) DrawShadows(lighting, casters);
+
+  PassInputs inputs = lighting.ViewInputs();
+  inputs.sunlight = PassInputs::Sunlight::Shadowed;
+  Gpu::Pass pass(target.target());
+  for (Draw& draw : draws) {
+    const bool lit = !draw.material->unlit;
+    for (int shadowed = 0; shadowed <= (lit && shadows); ++shadowed) {
+      for (int lamplit = 0; lamplit <= (lit && lamps); ++lamplit) {
+        draw.traits = {
+            .shadowed = shadowed != 0, .lamplit = lamplit != 0, .mirrored = View::Of(camera).mirrored};
+        draw.Run(pass, inputs);
+      }
+    }
+  }
+}
+
+}  // namespace vornly
