@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
+#include "engine/ui/ui.h"
 
 namespace vornly {
 
@@ -27,6 +28,7 @@ Engine::Engine(const EngineOptions& options) {
   Scenes::Entering.Add(nullptr, [](const SceneDefinition&) { Physics::ResetLayers(); });
   Gpu::Start({options.validate, options.shader_level, options.surface});
   Rendering::Start();
+  Ui::Start();
   Audio::Start();
   Scenes::Entering.Add(nullptr,
                        [](const SceneDefinition& scene) { Screen::SetOrientation(scene.orientation); });
@@ -47,6 +49,7 @@ FrameCost Engine::RunFrame(float real_seconds, bool draw) {
   Gpu::BeginFrame();
   Rendering::BeginFrame(draw);
   Input::BeginFrame();
+  Ui::BeginFrame();
 
   Lifecycle::RunStarts();
   RunPhysicsSteps();

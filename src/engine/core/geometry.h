@@ -11,11 +11,22 @@ namespace vornly {
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
 
+  static Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  static Rect Around(Vec2 center, Vec2 size) { return Between(center - size * 0.5f, center + size * 0.5f); }
+
+  bool empty() const { return width <= 0 || height <= 0; }
   Vec2 min() const { return {x, y}; }
   Vec2 max() const { return {x + width, y + height}; }
   Vec2 size() const { return {width, height}; }
   Vec2 center() const { return min() + size() * 0.5f; }
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  Rect Grown(float margin) const { return Between(min() - margin, max() + margin); }
+  Rect Intersection(const Rect& other) const {
+    return Between(glm::max(min(), other.min()), glm::min(max(), other.max()));
+  }
+  Rect Union(const Rect& other) const {
+    return Between(glm::min(min(), other.min()), glm::max(max(), other.max()));
+  }
   bool operator==(const Rect&) const = default;
 };
 

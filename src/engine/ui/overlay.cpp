@@ -1,0 +1,50 @@
+#include "engine/ui/overlay.h"
+
+#include "engine/host/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/painter.h"
+
+namespace vornly::Overlay {
+namespace {
+
+std::vector<std::function<void(Painter&)>> calls;
+
+}  // namespace
+
+void DrawTexture(Asset<Texture> texture, Color tint) {
+  calls.push_back([=](Painter& painter) {
+    painter.Paint({Rect::Between({}, Screen::Size()), tint, tint, texture.get()});
+  });
+}
+
+void DrawLabel(std::string_view text, Rect area, float font_size, Color color, Vec2 alignment) {
+  calls.push_back([=, text = std::string(text)](Painter& painter) {
+    const TextLayout layout = TextLayout::Of(text, {area.size(), alignment, font_size});
+    painter.PaintGlyphs(Typeface::Text, layout, area.min(), 0, color);
+  });
+}
+
+void BeginFrame() { calls.clear(); }
+
+void Draw(Gpu::Pass& pass) {
+  const Vec2 screen = Screen::Size();
+  CanvasMesh mesh;
+  for (Canvas* canvas : Canvas::InOrder()) {
+    if (canvas->drawn_by_camera()) continue;
+    Affine to_pixels = Affine::Scaling(Canvas::PixelsPerUnit());
+    to_pixels.origin = screen * 0.5f;
+    Painter(mesh).PaintTree(canvas->object(), to_pixels, Rect::Between({}, screen));
+  }
+  Painter painter(mesh);
+  for (const auto& call : calls) call(painter);
+
+  Gpu::Bindings bindings;
+  bindings.Set("from_pixels", Compose({-1, -1, 0}, kNoRotation, {2.f / screen, 1}));
+  mesh.ForEachBatch([&](const Shading& shading, const Gpu::Geometry& geometry) {
+    if (shading.texture) bindings.Set("picture", shading.texture);
+    pass.Draw(Gpu::GraphicsProgram::Load("ui/canvas", "ui/canvas", shading.Keywords()),
+              {Gpu::Blend::Alpha, Gpu::Cull::None, Gpu::DepthTest::Always, false}, geometry, {&bindings});
+  });
+}
+
+}  // namespace vornly::Overlay
