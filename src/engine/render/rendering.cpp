@@ -21,10 +21,12 @@ bool warm = false;
 int triangles = 0;
 ListenerId on_entering = 0, on_entered = 0;
 
+bool SmoothsEdges() { return Environment::Current().smooth_edges || !Gpu::Info().software; }
+
 /// Made again when the screen's size or its smoothing has changed.
 Asset<Texture> ScreenTexture() {
   Asset<Texture>& screen = SharedAssets::Get().screen;
-  const bool smooth = Environment::Current().smooth_edges || !Gpu::Info().software;
+  const bool smooth = SmoothsEdges();
   if (!screen || screen->size() != Screen::Size() || smooth != bool(screen->target().multisampled_color)) {
     screen = Texture::CreateTarget(Screen::Size(), smooth);
   }
@@ -39,8 +41,10 @@ std::vector<Ref<Camera>> CamerasInOrder() {
 
 void WarmUp() {
   if (std::exchange(warm, true)) return;
+  // The screen itself still holds the last picture, which may be asked for.
+  const Asset<Texture> like_screen = Texture::CreateTarget({1, 1}, SmoothsEdges());
   for (const Camera& camera : Camera::All()) {
-    WarmUpCameraPass(camera, camera.target ? *camera.target : *ScreenTexture());
+    WarmUpCameraPass(camera, camera.target ? *camera.target : *like_screen);
   }
   Gpu::Finish();
 }

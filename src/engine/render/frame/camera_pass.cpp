@@ -46,37 +46,36 @@ void ApplyEffect(const Material& effect, const Texture& target, Gpu::Bindings bi
   FillTarget(pass, effect, bindings.Set("picture", source));
 }
 
-/// A triangle with no area for each look in the scene.
-std::vector<Draw> SampleDraws() {
-  const SharedAssets& shared = SharedAssets::Get();
-  std::set<std::pair<const Material*, const Texture*>> looks;
-  const auto add = [&](const Asset<Material>& material) {
-    if (material) looks.emplace(material.get(), material->texture.get());
-  };
-  add(shared.plain);
-  add(shared.soft_dot);
-  for (Renderer* renderer : FindAllInScene<Renderer>(Search::All)) {
-    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) skinned->SkinnedVertices();
-    if (const auto* solid = dynamic_cast<MeshRenderer*>(renderer)) {
-      for (const MeshRenderer::Detail& detail : solid->coarser) add(detail.material);
-    }
-    const auto* flat = dynamic_cast<SpriteRenderer*>(renderer);
-    if (flat && flat->sprite && flat->material) {
-      looks.emplace(flat->material.get(), flat->sprite->texture.get());
-    } else {
-      add(renderer->material);
-    }
-  }
-
+/// A triangle with no area for each look on these layers.
+std::vector<Draw> SampleDraws(LayerMask mask) {
   const Gpu::Geometry nothing{.streams = {{{&Vertex::Layout(), Gpu::Buffer(3, sizeof(Vertex))}}}, .count = 3};
+  std::set<std::tuple<const Material*, const Texture*, bool>> known;
   std::vector<Draw> draws;
-  for (const auto& [material, texture] : looks) {
-    // Only their renderers know what other vertex shaders read.
-    if (material->vertex_shader != Material::kStandardShader) continue;
-    draws.push_back({.material = material,
-                     .texture = texture,
+  const auto add = [&](const Asset<Material>& material, bool faded = false,
+                       const Texture* texture = nullptr) {
+    if (!material || !known.emplace(material.get(), texture, faded).second) return;
+    draws.push_back({.material = material.get(),
+                     .texture = texture ? texture : material->texture.get(),
+                     .traits = {.faded = faded},
                      .geometry = nothing,
                      .instances = {DrawInstance::At(kIdentity)}});
+  };
+
+  add(SharedAssets::Get().plain);
+  add(SharedAssets::Get().soft_dot);
+  for (Renderer* renderer : FindAllInScene<Renderer>(Search::All)) {
+    if (!HasLayer(mask, renderer->object().layer())) continue;
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) skinned->SkinnedVertices();
+    const bool faded = renderer->tint.a < 1;
+    if (const auto* solid = dynamic_cast<MeshRenderer*>(renderer)) {
+      add(solid->material, faded);
+      for (const MeshRenderer::Detail& detail : solid->coarser) add(detail.material, faded);
+    } else if (const auto* flat = dynamic_cast<SpriteRenderer*>(renderer); flat && flat->sprite) {
+      add(flat->material, faded, flat->sprite->texture.get());
+    } else if (renderer->material && renderer->material->vertex_shader == Material::kStandardShader) {
+      // Only their renderers know what other vertex shaders read.
+      add(renderer->material, faded);
+    }
   }
   return draws;
 }
@@ -103,7 +102,8 @@ int RunCameraPass(Camera& camera, const Texture& target) {
 }
 
 void WarmUpCameraPass(const Camera& camera, const Texture& target) {
-  const Lighting lighting(camera, View::Of(camera));
+  const View view = View::Of(camera);
+  const Lighting lighting(camera, view);
   const std::vector<Ref<Light>> lights = FindAllInScene<Light>(Search::All);
   const auto has = [&](Light::Type type) {
     return std::ranges::any_of(lights, [&](const Light* light) { return light->type == type; });
@@ -111,7 +111,7 @@ void WarmUpCameraPass(const Camera& camera, const Texture& target) {
   const bool shadows = camera.shadows && has(Light::Type::Directional);
   const bool lamps = camera.point_lights && has(Light::Type::Point);
 
-  std::vector<Draw> draws = SampleDraws();
+  std::vector<Draw> draws = SampleDraws(camera.culling_mask);
   std::vector<Draw> casters;
   std::ranges::copy_if(draws, std::back_inserter(casters), [](const Draw& draw) { return !draw.blended(); });
   if (shadows) DrawShadows(lighting, casters);
@@ -123,8 +123,7 @@ void WarmUpCameraPass(const Camera& camera, const Texture& target) {
     const bool lit = !draw.material->unlit;
     for (int shadowed = 0; shadowed <= (lit && shadows); ++shadowed) {
       for (int lamplit = 0; lamplit <= (lit && lamps); ++lamplit) {
-        draw.traits = {
-            .shadowed = shadowed != 0, .lamplit = lamplit != 0, .mirrored = View::Of(camera).mirrored};
+        draw.traits = {shadowed != 0, lamplit != 0, draw.traits.faded, view.mirrored};
         draw.Run(pass, inputs);
       }
     }

@@ -8,7 +8,7 @@ namespace vornly {
 int RunCameraPass(Camera& camera, const Texture& target);
 
 /// Draws nothing, once with each program that the camera may need for the scene's renderers, switched off or
-/// not, and sends their meshes and textures to the device. A program's first use takes several frames' time.
+/// not, and sends their textures to the device. A program's first use takes several frames' time.
 void WarmUpCameraPass(const Camera& camera, const Texture& target);
 
 }  // namespace vornly
