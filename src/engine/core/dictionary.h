@@ -62,6 +62,7 @@ class Dictionary {
   Value& operator[](Key key) {
     const auto [place, added] = index_of_.try_emplace(key, freed_.empty() ? entries_.size() : freed_.back());
     if (added) {
+      used_ = true;
       if (freed_.empty()) {
         entries_.emplace_back();
       } else {
@@ -80,7 +81,15 @@ class Dictionary {
     return true;
   }
 
-  void Clear() { *this = {}; }
+  void Clear() {
+    entries_.clear();
+    freed_.clear();
+    index_of_.clear();
+  }
+
+  /// Whether it has ever held an entry; saved games record the difference.
+  bool was_used() const { return used_; }
+  void MarkUsed() { used_ = true; }
 
   auto begin() { return Cursor<Dictionary, Entry>(this); }
   auto begin() const { return Cursor<const Dictionary, const Entry>(this); }
@@ -90,6 +99,7 @@ class Dictionary {
   std::vector<std::optional<Entry>> entries_;
   std::vector<size_t> freed_;
   std::unordered_map<Key, size_t> index_of_;
+  bool used_ = false;
 };
 
 }  // namespace vornly
