@@ -3,10 +3,12 @@
 namespace vornly::QuarrowEngine::PhysicsTool {
 
 std::array<Vec3, 5> FivePoints(Vec3 center, float radius) {
-  return {center, center - kRight * radius, center + kRight * radius, center + kForward * radius, center - kForward * radius};
+  return {center, center - kRight * radius, center + kRight * radius, center + kForward * radius,
+          center - kForward * radius};
 }
 
-std::optional<Ground> DetectGround(const Object& root, Vec3 center, float hdist, float radius, LayerMask ground_layer) {
+std::optional<Ground> DetectGround(const Object& root, Vec3 center, float hdist, float radius,
+                                   LayerMask ground_layer) {
   float heights = 0, count = 0;
   Vec3 normals = kZero;
   const auto add = [&](const Hit& hit) {

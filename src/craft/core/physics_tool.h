@@ -17,7 +17,8 @@ struct Ground {
 std::array<Vec3, 5> FivePoints(Vec3 center, float radius);
 
 /// What `root` stands on, by rays of length `hdist` down from around `center`. It never stands on itself.
-std::optional<Ground> DetectGround(const Object& root, Vec3 center, float hdist, float radius, LayerMask ground_layer);
+std::optional<Ground> DetectGround(const Object& root, Vec3 center, float hdist, float radius,
+                                   LayerMask ground_layer);
 /// The layers of all that lies within `hdist` below.
 LayerMask DetectGroundLayers(Vec3 center, float hdist);
 /// The first thing within `max_y` above or below `pos`, from the top, provided that it is on `ground_layer`.

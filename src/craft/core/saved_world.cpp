@@ -28,13 +28,15 @@ std::vector<std::string> KeysHere(PlayerData::Table<Record>& table, const auto& 
 
 template <class Kind, class Record>
 void SpawnAll(PlayerData::Table<Record>& table, Object& parent) {
-  for (const std::string& uid : KeysHere(table, [](const Record&) { return true; })) Kind::Spawn(uid, &parent);
+  for (const std::string& uid : KeysHere(table, [](const Record&) { return true; }))
+    Kind::Spawn(uid, &parent);
 }
 
 void PlacePlayer(PlayerCharacter& player, PlayerData& data) {
   Object& body = player.object();
   Vec3& saved = data.GetPlayerCharacter(player.player_id).position;
-  const ExitZone* zone = data.current_entry_index > 0 ? ExitZone::GetIndex(data.current_entry_index) : nullptr;
+  const ExitZone* zone =
+      data.current_entry_index > 0 ? ExitZone::GetIndex(data.current_entry_index) : nullptr;
   if (zone || data.current_entry_index < 0) {
     body.SetPosition(zone ? zone->object().position() + zone->entry_offset : saved);
     if (TheCamera* camera = TheCamera::Get()) camera->MoveToTarget(body.position());
@@ -78,7 +80,8 @@ void RestoreSavedWorld(PlayerData& data) {
   for (PlayerCharacter& player : PlayerCharacter::GetAll()) {
     if (data.current_scene == scene) PlacePlayer(player, data);
     for (const auto& [uid, pet] : data.GetPlayerCharacter(player.player_id).pets) {
-      data.SetCharacterPosition(uid, scene, player.object().position() + RandomHeading(), player.object().rotation());
+      data.SetCharacterPosition(uid, scene, player.object().position() + RandomHeading(),
+                                player.object().rotation());
     }
   }
   SpawnAll<Character>(data.trained_characters, parent);
@@ -97,7 +100,8 @@ void AgeSavedWorld(PlayerData& data, float game_speed) {
       if ((bonus.time -= hours) <= 0) player->RemoveTimedBonus(type);
     }
   }
-  for (const std::string& uid : KeysHere(data.world_regrowth, [&](RegrowthData& due) { return (due.time -= hours) <= 0; })) {
+  for (const std::string& uid :
+       KeysHere(data.world_regrowth, [&](RegrowthData& due) { return (due.time -= hours) <= 0; })) {
     Regrowth::SpawnRegrowth(*data.world_regrowth.Find(uid));
     data.world_regrowth.Remove(uid);
   }

@@ -50,8 +50,10 @@ bool TheAudio::IsMusicPlaying(std::string_view channel) const {
 // The master volume goes into each channel: on the speaker it would also silence the other games.
 void TheAudio::RefreshVolume() {
   const PlayerData& data = PlayerData::Get();
-  for (auto& [name, channel] : channels_sfx_) channel.source->volume = channel.volume * data.sfx_volume * data.master_volume;
-  for (auto& [name, channel] : channels_music_) channel.source->volume = channel.volume * data.music_volume * data.master_volume;
+  for (auto& [name, channel] : channels_sfx_)
+    channel.source->volume = channel.volume * data.sfx_volume * data.master_volume;
+  for (auto& [name, channel] : channels_music_)
+    channel.source->volume = channel.volume * data.music_volume * data.master_volume;
 }
 
 void TheAudio::OnCreate() { instance = this; }
@@ -63,7 +65,8 @@ AudioSource* TheAudio::Find(const Channels& channels, std::string_view name) {
 
 TheAudio::Channel& TheAudio::Open(Channels& channels, std::string_view name, float volume) {
   Channel& channel = channels[std::string(name)];
-  if (!channel.source) channel.source = object().AddChild(fmt::format("AudioChannel-{}", name)).Add<AudioSource>();
+  if (!channel.source)
+    channel.source = object().AddChild(fmt::format("AudioChannel-{}", name)).Add<AudioSource>();
   channel.volume = volume;
   return channel;
 }

@@ -19,9 +19,11 @@ class TheAudio : public Component {
   static void Music(std::string_view channel, const Asset<AudioClip>& audio, float volume = kMusicVolume);
 
   /// Without priority, a sound is dropped while its channel is playing.
-  void PlaySFX(std::string_view channel, const Asset<AudioClip>& sound, float vol = kSoundVolume, bool priority = true);
+  void PlaySFX(std::string_view channel, const Asset<AudioClip>& sound, float vol = kSoundVolume,
+               bool priority = true);
   /// The music that is already playing plays on.
-  void PlayMusic(std::string_view channel, const Asset<AudioClip>& music, float vol = kMusicVolume, bool loop = true);
+  void PlayMusic(std::string_view channel, const Asset<AudioClip>& music, float vol = kMusicVolume,
+                 bool loop = true);
   void StopMusic(std::string_view channel);
   bool IsMusicPlaying(std::string_view channel) const;
   /// After the saved game's volumes have changed.

@@ -20,7 +20,8 @@ class TheGame : public Component {
 
   static TheGame* Get();
   static constexpr bool IsMobile() { return true; }
-  /// Shorthands that also answer in a scene without a manager: paused or not, and the game hours in this frame.
+  /// Shorthands that also answer in a scene without a manager: paused or not, and the game hours in this
+  /// frame.
   static bool Paused();
   static float DeltaHours();
 

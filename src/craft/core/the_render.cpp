@@ -51,7 +51,8 @@ void TheRender::MoveLights(float light_mult, float step) {
   move(Environment::Current().ambient_intensity,
        light_mult * (night ? settings.night_light_ambient_intensity : settings.day_light_ambient_intensity));
   if (!dir_light_) return;
-  move(dir_light_->intensity, light_mult * (night ? settings.night_light_dir_intensity : settings.day_light_dir_intensity));
+  move(dir_light_->intensity,
+       light_mult * (night ? settings.night_light_dir_intensity : settings.day_light_dir_intensity));
   move(dir_light_->shadow_strength, night ? 0 : 1);
   if (settings.rotate_shadows) {
     dir_light_->object().SetRotation(Euler(0, PlayerData::Get().day_time * 360 / 24 + 180, 0) * start_rot_);

@@ -70,7 +70,8 @@ void UniqueID::Show() {
 void UniqueID::OnStart() {
   if (PlayerData::Get().IsObjectHidden(unique_id)) object().SetActive(false);
   if (!HasUID() && Time::Now() < 0.1f) {
-    Log::Warning("UID is empty on {}. Make sure to generate UIDs with QuarrowEngine->Generate UID", object().name);
+    Log::Warning("UID is empty on {}. Make sure to generate UIDs with QuarrowEngine->Generate UID",
+                 object().name);
   }
 }
 

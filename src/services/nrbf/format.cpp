@@ -14,7 +14,8 @@ DateTime DateTime::LocalNow() {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   ::localtime_r(&seconds, &local);
-  const Ticks ticks = std::chrono::floor<Ticks>(now.time_since_epoch()) + kBefore1970 + std::chrono::seconds(local.tm_gmtoff);
+  const Ticks ticks =
+      std::chrono::floor<Ticks>(now.time_since_epoch()) + kBefore1970 + std::chrono::seconds(local.tm_gmtoff);
   return {kLocal | static_cast<uint64_t>(ticks.count())};
 }
 

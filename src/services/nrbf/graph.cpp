@@ -1,7 +1,8 @@
 #include "services/nrbf/graph.h"
 
-#include <bit>
 #include <fmt/format.h>
+
+#include <bit>
 #include <unordered_set>
 
 namespace vornly::nrbf {
@@ -14,7 +15,8 @@ Value ReferenceTo(int32_t id) { return {Value::Kind::Reference, Primitive::None,
 
 class Parser {
  public:
-  explicit Parser(std::string_view bytes) : rest_(bytes), size_(bytes.size()), values_left_(size_ + kSpareValues) {}
+  explicit Parser(std::string_view bytes)
+      : rest_(bytes), size_(bytes.size()), values_left_(size_ + kSpareValues) {}
 
   Graph Parse() {
     if (Record{Byte()} != Record::SerializedStreamHeader) Refuse("it is not an object graph");
@@ -87,10 +89,19 @@ class Parser {
     using enum Primitive;
     Value value{Value::Kind::Primitive, type};
     switch (type) {
-      case Boolean: case Byte: case SByte: value.bits = Bits(1); break;
-      case Int16: case UInt16: value.bits = Bits(2); break;
-      case Int32: case UInt32: case Single: value.bits = Bits(4); break;
-      case Int64: case UInt64: case Double: case TimeSpan: case DateTime: value.bits = Bits(8); break;
+      case Boolean:
+      case Byte:
+      case SByte: value.bits = Bits(1); break;
+      case Int16:
+      case UInt16: value.bits = Bits(2); break;
+      case Int32:
+      case UInt32:
+      case Single: value.bits = Bits(4); break;
+      case Int64:
+      case UInt64:
+      case Double:
+      case TimeSpan:
+      case DateTime: value.bits = Bits(8); break;
       case Char: Take(std::max(std::countl_one(this->Byte()), 1) - 1); break;
       case Decimal: Text(); break;
       default: Refuse("a primitive's type is unknown");
@@ -100,7 +111,8 @@ class Parser {
 
   void ReadTypeDetails(Type& type) {
     if (type.kind > BinaryType::PrimitiveArray) Refuse("a member's type is unknown");
-    if (type.kind == BinaryType::Primitive || type.kind == BinaryType::PrimitiveArray) type.primitive = Primitive{Byte()};
+    if (type.kind == BinaryType::Primitive || type.kind == BinaryType::PrimitiveArray)
+      type.primitive = Primitive{Byte()};
     if (type.kind == BinaryType::SystemClass || type.kind == BinaryType::Class) Text();
     if (type.kind == BinaryType::Class) CheckLibrary();
   }
@@ -171,7 +183,8 @@ class Parser {
       case Record::SystemClassWithMembersAndTypes: node.layout = &ReadLayout(true); break;
       case Record::ClassWithId: {
         const auto first = graph_.nodes.find(Int());
-        if (first == graph_.nodes.end() || !first->second.layout) Refuse("an object's class was never described");
+        if (first == graph_.nodes.end() || !first->second.layout)
+          Refuse("an object's class was never described");
         node.layout = first->second.layout;
         break;
       }

@@ -22,7 +22,8 @@ class Reader {
   // Shared objects are copied for each holder, so a small stream could otherwise swell without bound.
   static constexpr size_t kSwelling = 16, kSpare = 1 << 16;
 
-  explicit Reader(std::string_view bytes) : graph_(Graph::Parse(bytes)), budget_(bytes.size() * kSwelling + kSpare) {}
+  explicit Reader(std::string_view bytes)
+      : graph_(Graph::Parse(bytes)), budget_(bytes.size() * kSwelling + kSpare) {}
 
   static void Require(bool holds, std::string_view what, std::string_view fault = "has the wrong type") {
     if (!holds) throw FormatError(fmt::format("{} {}", what, fault));
@@ -44,7 +45,9 @@ class Reader {
     }
     return std::nullopt;
   }
-  static Value MemberOf(const Node& node, std::string_view name) { return FindMember(node, name).value_or(Value{}); }
+  static Value MemberOf(const Node& node, std::string_view name) {
+    return FindMember(node, name).value_or(Value{});
+  }
 
   template <class T>
   void Get(const Value& value, T& target, std::string_view what) {

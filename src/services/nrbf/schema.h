@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace vornly::nrbf {
 /// - `kName` and `kLibrary`, as the stream names them (one library to a graph);
 /// - `kIsValue`, true for what is written in place rather than referred to;
 /// - for a class, `Members(visit, object)`, which calls `visit("name", object.member)` in order.
-/// A member may also be a bool, int, float, `DateTime`, string, optional string, `Dictionary` or `unique_ptr`.
+/// A member may also be a bool, int, float, `DateTime`, string, optional string, `Dictionary` or
+/// `unique_ptr`.
 template <class T>
 struct Schema;
 
@@ -26,13 +28,15 @@ inline constexpr Primitive kPrimitiveOf = std::same_as<T, bool>       ? Primitiv
                                                                       : Primitive::None;
 
 template <class T>
-concept IsPrimitive = kPrimitiveOf<T> != Primitive::None;
+concept IsPrimitive = kPrimitiveOf<T>
+!= Primitive::None;
 template <class T>
 concept IsText = std::same_as<T, std::string> || std::same_as<T, std::optional<std::string>>;
 template <class T>
 concept IsPointer = std::same_as<T, std::unique_ptr<typename T::element_type>>;
 template <class T>
-concept IsDictionary = std::same_as<T, Dictionary<typename T::Entry::first_type, typename T::Entry::second_type>>;
+concept IsDictionary =
+    std::same_as<T, Dictionary<typename T::Entry::first_type, typename T::Entry::second_type>>;
 
 inline constexpr char kEnumMember[] = "value__";
 inline constexpr std::string_view kDictionaryClass = "System.Collections.Generic.Dictionary`2";
@@ -53,7 +57,8 @@ std::string TypeArgument() {
                        : std::same_as<T, int32_t> ? "Int32"
                        : std::same_as<T, float>   ? "Single"
                                                   : "DateTime";
-    return fmt::format("[System.{}, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]", name);
+    return fmt::format(
+        "[System.{}, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]", name);
   } else {
     return fmt::format("[{}, {}]", Schema<T>::kName, LibraryName(Schema<T>::kLibrary));
   }

@@ -82,10 +82,14 @@ class Writer {
 
   template <class Key, class Item>
   void WriteObject(int32_t id, const Dictionary<Key, Item>& dictionary) {
-    const auto system_class = [](std::string name) { return Type{BinaryType::SystemClass, Primitive::None, name}; };
-    static const Layout pair{GenericName<Key, Item>(kPairClass), true, {{"key", TypeOf<Key>()}, {"value", TypeOf<Item>()}}};
+    const auto system_class = [](std::string name) {
+      return Type{BinaryType::SystemClass, Primitive::None, name};
+    };
+    static const Layout pair{
+        GenericName<Key, Item>(kPairClass), true, {{"key", TypeOf<Key>()}, {"value", TypeOf<Item>()}}};
     static const Type pair_type = system_class(pair.name);
-    static const Layout unused{GenericName<Key, Item>(kDictionaryClass), true,
+    static const Layout unused{GenericName<Key, Item>(kDictionaryClass),
+                               true,
                                {{"Version", TypeOf<int32_t>()},
                                 {"Comparer", system_class(ComparerOf<Key>().name)},
                                 {"HashSize", TypeOf<int32_t>()}}};

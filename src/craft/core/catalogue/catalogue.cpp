@@ -28,10 +28,18 @@ std::unique_ptr<Definition> MakeConstructionOrSpawn(const Json& json) {
 
 // A character's id wins over a construction's, and so on down.
 constexpr std::pair<std::string_view, Maker> kFolders[] = {
-    {"Characters", Make<CharacterData>}, {"Constructions", MakeConstructionOrSpawn}, {"Items", Make<ItemData>},
-    {"Plants", Make<PlantData>}, {"Groups", Make<GroupData>}, {"Actions", Make<SAction>},
-    {"Attributes", Make<AttributeData>}, {"Bonuses", Make<BonusEffectData>}, {"Loot", Make<LootData>},
-    {"Weather", Make<WeatherData>}, {"BiomeSpawns", Make<BiomeSpawnData>}, {"Biomes", Make<BiomeData>},
+    {"Characters", Make<CharacterData>},
+    {"Constructions", MakeConstructionOrSpawn},
+    {"Items", Make<ItemData>},
+    {"Plants", Make<PlantData>},
+    {"Groups", Make<GroupData>},
+    {"Actions", Make<SAction>},
+    {"Attributes", Make<AttributeData>},
+    {"Bonuses", Make<BonusEffectData>},
+    {"Loot", Make<LootData>},
+    {"Weather", Make<WeatherData>},
+    {"BiomeSpawns", Make<BiomeSpawnData>},
+    {"Biomes", Make<BiomeData>},
 };
 
 struct Unread {
@@ -58,7 +66,8 @@ void Declare(std::string_view folder, Maker make, std::vector<Unread>& unread) {
     ReportingFaults(file, [&] {
       const Json json = Json::Parse(Resources::Read(name, kEnding).value_or(""));
       if (!json.is_array()) return declare(json, json.Get("id", name.substr(name.rfind('/') + 1)));
-      for (const Json& entry : json.items()) ReportingFaults(file, [&] { declare(entry, entry["id"].As<std::string>()); });
+      for (const Json& entry : json.items())
+        ReportingFaults(file, [&] { declare(entry, entry["id"].As<std::string>()); });
     });
   }
 }

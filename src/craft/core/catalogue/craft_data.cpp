@@ -18,7 +18,8 @@ std::vector<const CraftData*> CraftData::GetAllInGroup(const GroupData* group) {
   return list;
 }
 
-std::vector<const CraftData*> CraftData::GetAllCraftableInGroup(const PlayerCharacter& character, const GroupData* group) {
+std::vector<const CraftData*> CraftData::GetAllCraftableInGroup(const PlayerCharacter& character,
+                                                                const GroupData* group) {
   const PlayerCharacterData& player = PlayerCharacterData::Get(character.player_id);
   std::vector<const CraftData*> list = GetAllInGroup(group);
   std::erase_if(list, [&](const CraftData* data) {
@@ -27,7 +28,9 @@ std::vector<const CraftData*> CraftData::GetAllCraftableInGroup(const PlayerChar
   return list;
 }
 
-bool CraftData::HasGroup(const GroupData* group) const { return std::ranges::find(groups, group) != groups.end(); }
+bool CraftData::HasGroup(const GroupData* group) const {
+  return std::ranges::find(groups, group) != groups.end();
+}
 
 CraftCostData CraftData::GetCraftCost() const {
   CraftCostData cost{.craft_near = craft_near};
@@ -39,7 +42,9 @@ CraftCostData CraftData::GetCraftCost() const {
 
 const ItemData* CraftData::GetItem() const { return dynamic_cast<const ItemData*>(this); }
 
-const ConstructionData* CraftData::GetConstruction() const { return dynamic_cast<const ConstructionData*>(this); }
+const ConstructionData* CraftData::GetConstruction() const {
+  return dynamic_cast<const ConstructionData*>(this);
+}
 
 const PlantData* CraftData::GetPlant() const { return dynamic_cast<const PlantData*>(this); }
 

@@ -59,7 +59,8 @@ struct CraftData : Catalogued<CraftData, IdData> {
 
   static std::vector<const CraftData*> GetAllInGroup(const GroupData* group);
   /// Those that are craftable, or that this player has learned.
-  static std::vector<const CraftData*> GetAllCraftableInGroup(const PlayerCharacter& character, const GroupData* group);
+  static std::vector<const CraftData*> GetAllCraftableInGroup(const PlayerCharacter& character,
+                                                              const GroupData* group);
 
   bool HasGroup(const GroupData* group) const;
   CraftCostData GetCraftCost() const;
@@ -93,7 +94,9 @@ struct PlantData : Catalogued<PlantData, CraftData> {
   std::vector<Template> growth_stage_prefabs;
 
   bool HasStage(int stage) const { return stage >= 0 && stage < std::ssize(growth_stage_prefabs); }
-  const Template& GetStagePrefab(int stage) const { return HasStage(stage) ? growth_stage_prefabs[stage] : plant_prefab; }
+  const Template& GetStagePrefab(int stage) const {
+    return HasStage(stage) ? growth_stage_prefabs[stage] : plant_prefab;
+  }
 
   void Read(Fields& fields) override;
 };

@@ -8,7 +8,8 @@ namespace {
 template <class T>
 Asset<T> LoadAsset(const Json& json, std::string_view ending) {
   const std::string name = json.As<std::string>();
-  if (!Resources::Exists(name, ending)) json.Refuse(fmt::format("names {}{}, which is missing", name, ending));
+  if (!Resources::Exists(name, ending))
+    json.Refuse(fmt::format("names {}{}, which is missing", name, ending));
   return T::Load(name);
 }
 
@@ -59,7 +60,9 @@ void Fields::Convert(const Json& json, Asset<Sprite>& member) { member = LoadAss
 
 void Fields::Convert(const Json& json, Asset<Texture>& member) { member = LoadAsset<Texture>(json, ".png"); }
 
-void Fields::Convert(const Json& json, Asset<AudioClip>& member) { member = LoadAsset<AudioClip>(json, ".wav"); }
+void Fields::Convert(const Json& json, Asset<AudioClip>& member) {
+  member = LoadAsset<AudioClip>(json, ".wav");
+}
 
 void Fields::Convert(const Json& json, Asset<Material>& member) {
   MaterialFields material;

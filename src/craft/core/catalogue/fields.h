@@ -95,7 +95,8 @@ class Fields {
   template <class T>
   static void ConvertCounts(const Json& json, std::vector<const T*>& member) {
     for (const auto& [id, count] : json.members()) {
-      if (count.template As<int>() < 1 || count.template As<int>() > 999) count.Refuse("must be from 1 to 999");
+      if (count.template As<int>() < 1 || count.template As<int>() > 999)
+        count.Refuse("must be from 1 to 999");
       member.insert(member.end(), count.template As<int>(), Named<T>(id, count));
     }
   }

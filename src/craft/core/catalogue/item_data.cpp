@@ -25,7 +25,9 @@ int ItemData::GetDurabilityPercent(float current_durability) const {
 
 const MAction* ItemData::FindMergeAction(const ItemData* other) const { return FirstAimedAt(actions, other); }
 
-const MAction* ItemData::FindMergeAction(const Selectable* other) const { return FirstAimedAt(actions, other); }
+const MAction* ItemData::FindMergeAction(const Selectable* other) const {
+  return FirstAimedAt(actions, other);
+}
 
 const AAction* ItemData::FindAutoAction(PlayerCharacter& character, ItemSlot& slot) const {
   return AAction::FirstPossible(actions, character, slot);

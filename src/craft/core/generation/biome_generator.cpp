@@ -7,7 +7,8 @@ namespace vornly::QuarrowEngine {
 
 void BiomeGenerator::OnStart() {
   if (zone) zone->SetEnabled(false);
-  if (mode == WorldGeneratorMode::Runtime) GenerateOrLoadWorld([this](int world_seed) { GenerateRandomWorld(world_seed); });
+  if (mode == WorldGeneratorMode::Runtime)
+    GenerateOrLoadWorld([this](int world_seed) { GenerateRandomWorld(world_seed); });
 }
 
 void BiomeGenerator::GenerateRandomWorld(int world_seed) {
@@ -21,7 +22,8 @@ void BiomeGenerator::GenerateRandomWorld(int world_seed) {
     return place && zone->ClosestPoint(*place) == *place ? place : std::nullopt;
   };
   const int zone_seed = AddSeeds(seed, world_seed);
-  ScatterBiome(*data, {box.size().x * box.size().z, draw, [](Vec3, float) { return false; }}, zone_seed, iterations, object());
+  ScatterBiome(*data, {box.size().x * box.size().z, draw, [](Vec3, float) { return false; }}, zone_seed,
+               iterations, object());
   GenerateBiomeUID(object(), zone_seed);
   PlayerData::Get().world_seed = world_seed;
 }

@@ -16,7 +16,8 @@ constexpr float kBedrock = -10;
 
 Object& BiomeZone::AddSlab(Object& parent, std::string name, float top, float bottom) const {
   Object& slab = parent.AddChild(std::move(name));
-  const auto mesh = std::make_shared<const MeshData>(WorldGenTool::MakePrism(points, slab.position(), data->elevation + top, bottom));
+  const auto mesh = std::make_shared<const MeshData>(
+      WorldGenTool::MakePrism(points, slab.position(), data->elevation + top, bottom));
   slab.Add<MeshCollider>().SetMesh(mesh).SetConvex(true);
   return slab;
 }
@@ -25,7 +26,8 @@ void BiomeZone::GenerateTerrain(const WorldGenerator& generator) {
   object().name = data->id;
   floor = AddSlab(object(), "floor", 0, kBedrock);
   floor->SetLayer(data->is_water ? kWaterLayer : kFloorLayer);
-  const auto mesh = Mesh::Create(WorldGenTool::MakePrism(points, floor->position(), data->elevation, kBedrock));
+  const auto mesh =
+      Mesh::Create(WorldGenTool::MakePrism(points, floor->position(), data->elevation, kBedrock));
   AddMesh(*floor, mesh, data->floor_material).casts_shadows = false;
   if (!data->is_water) return;
 
@@ -50,11 +52,13 @@ void BiomeZone::GenerateBiomeObjects(int iterations) {
   };
   const auto is_near_edge = [&](Vec3 place, float distance) {
     for (size_t i = 0; i < points.size(); ++i) {
-      if (WorldGenTool::GetEdgeDist(place, points[i], points[(i + 1) % points.size()]) < distance) return true;
+      if (WorldGenTool::GetEdgeDist(place, points[i], points[(i + 1) % points.size()]) < distance)
+        return true;
     }
     return false;
   };
-  ScatterBiome(*data, {WorldGenTool::AreaSizePolygon(points), draw, is_near_edge}, seed, iterations, object());
+  ScatterBiome(*data, {WorldGenTool::AreaSizePolygon(points), draw, is_near_edge}, seed, iterations,
+               object());
 }
 
 bool BiomeZone::IsInsideZone(Vec3 pos) const { return WorldGenTool::IsPointInPolygon(pos, points); }

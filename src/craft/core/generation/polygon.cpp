@@ -9,7 +9,8 @@ Vec3 After(Corners polygon, size_t i) { return polygon[(i + 1) % polygon.size()]
 
 float AreaSizePolygon(Corners polygon) {
   float twice = 0;
-  for (size_t i = 0; i < polygon.size(); ++i) twice += Cross(polygon[i] - polygon[0], After(polygon, i) - polygon[0]).y;
+  for (size_t i = 0; i < polygon.size(); ++i)
+    twice += Cross(polygon[i] - polygon[0], After(polygon, i) - polygon[0]).y;
   return std::abs(twice) / 2;
 }
 
@@ -17,7 +18,8 @@ bool IsPointInPolygon(Vec3 point, Corners polygon) {
   bool inside = false;
   for (size_t i = 0; i < polygon.size(); ++i) {
     const Vec3 a = polygon[i], b = After(polygon, i);
-    inside ^= (a.z > point.z) != (b.z > point.z) && point.x < a.x + (b.x - a.x) * (point.z - a.z) / (b.z - a.z);
+    inside ^=
+        (a.z > point.z) != (b.z > point.z) && point.x < a.x + (b.x - a.x) * (point.z - a.z) / (b.z - a.z);
   }
   return inside;
 }

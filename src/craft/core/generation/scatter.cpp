@@ -23,7 +23,9 @@ struct Placed {
 };
 
 bool KeepsEdgeRule(const ScatterArea& area, Vec3 place, const Room& room) {
-  const auto is_within = [&](float distance) { return distance >= 0.01f && area.is_near_edge(place, distance); };
+  const auto is_within = [&](float distance) {
+    return distance >= 0.01f && area.is_near_edge(place, distance);
+  };
   if (room.type == WorldGenObjectType::AvoidEdge) return !is_within(room.edge_dist);
   if (room.type == WorldGenObjectType::NearEdge && !is_within(room.edge_dist)) return false;
   return !is_within(room.size);
@@ -34,8 +36,8 @@ float ClearanceOf(const Object& object) {
   return collider ? Length(collider->bounds().extents()) : kSmallSize;
 }
 
-void ScatterGroup(const BiomeSpawnData& group, const ScatterArea& area, Random random, int iterations, Object& holder,
-                  std::vector<Placed>& placed) {
+void ScatterGroup(const BiomeSpawnData& group, const ScatterArea& area, Random random, int iterations,
+                  Object& holder, std::vector<Placed>& placed) {
   const size_t first = placed.size();
   const int target = RoundToInt(area.area * group.density / (group.variance * 10));
   const float spacing = (150 - group.variance) / group.density;
@@ -48,7 +50,8 @@ void ScatterGroup(const BiomeSpawnData& group, const ScatterArea& area, Random r
     return true;
   };
 
-  for (int attempt = 0; attempt < iterations && std::cmp_less_equal(placed.size() - first, target); ++attempt) {
+  for (int attempt = 0; attempt < iterations && std::cmp_less_equal(placed.size() - first, target);
+       ++attempt) {
     const std::optional<Vec3> place = area.draw(random);
     const Template prefab = place ? group.PickRandomPrefab(random) : Template();
     if (!prefab) continue;
@@ -60,7 +63,8 @@ void ScatterGroup(const BiomeSpawnData& group, const ScatterArea& area, Random r
       object.SetPosition(*place);
       if (group.random_rotation) object.SetRotation(Euler(0, random.Range(0.f, 360.f), 0));
       if (group.random_scale > 0.01f) {
-        object.SetLocalScale(object.local_scale() * (1 + random.Range(-group.random_scale, group.random_scale)));
+        object.SetLocalScale(object.local_scale() *
+                             (1 + random.Range(-group.random_scale, group.random_scale)));
       }
     });
     placed.push_back({*place, rules ? room.size : ClearanceOf(made), room.size_group});

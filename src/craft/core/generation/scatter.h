@@ -33,10 +33,13 @@ void ScatterBiome(const BiomeData& biome, const ScatterArea& area, int seed, int
 void GenerateBiomeUID(const Object& parent, int seed);
 
 /// Seeds may be anywhere in the range, so their sums wrap.
-inline int AddSeeds(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+inline int AddSeeds(int a, int b) {
+  return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 /// Never 0, which stands for no world.
 int DrawWorldSeed();
-/// Calls `generate` with the saved game's seed, or else a new one, while the game is paused and the screen black.
+/// Calls `generate` with the saved game's seed, or else a new one, while the game is paused and the screen
+/// black.
 void GenerateOrLoadWorld(const std::function<void(int)>& generate);
 
 }  // namespace vornly::QuarrowEngine

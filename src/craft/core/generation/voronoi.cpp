@@ -23,7 +23,8 @@ Polygon ClipPolygon(const Polygon& polygon, Point on_plane, Point normal) {
 
 std::vector<VoronoiCell> Generate(float map_size, float nb_zones, Random& random) {
   std::vector<Vec3> sites;
-  while (sites.size() < nb_zones) sites.push_back(Vec3{random.Range(-map_size, map_size), 0, random.Range(-map_size, map_size)});
+  while (sites.size() < nb_zones)
+    sites.push_back(Vec3{random.Range(-map_size, map_size), 0, random.Range(-map_size, map_size)});
   for (const Vec3 side : {kForward, -kForward, kRight, -kRight}) sites.push_back(side * (3 * map_size));
   return GenerateVoronoiDiagram(sites, map_size);
 }

@@ -26,11 +26,14 @@ void WorldGenerator::OnCreate() {
   instance = this;
   const auto players = FindAllInScene<PlayerCharacter>();
   if (players.empty()) return;
-  start_ = std::ranges::min(players, {}, [](PlayerCharacter* player) { return player->player_id; })->object().position();
+  start_ = std::ranges::min(players, {}, [](PlayerCharacter* player) { return player->player_id; })
+               ->object()
+               .position();
 }
 
 void WorldGenerator::OnStart() {
-  if (mode == WorldGeneratorMode::Runtime) GenerateOrLoadWorld([this](int world_seed) { GenerateRandomWorld(world_seed); });
+  if (mode == WorldGeneratorMode::Runtime)
+    GenerateOrLoadWorld([this](int world_seed) { GenerateRandomWorld(world_seed); });
 }
 
 void WorldGenerator::GenerateRandomWorld(int world_seed) {
@@ -75,7 +78,8 @@ void WorldGenerator::ChooseStartingZone(Random& random) {
   std::erase_if(starting, [](const BiomeData* biome) { return !biome->starting_zone; });
   if (starting.empty() || zones.empty()) return;
   const BiomeData* biome = random.Pick(starting);
-  BiomeZone& zone = *std::ranges::min(zones, {}, [&](BiomeZone* other) { return Distance(other->object().position(), start_); });
+  BiomeZone& zone = *std::ranges::min(
+      zones, {}, [&](BiomeZone* other) { return Distance(other->object().position(), start_); });
   if (!zone.data->starting_zone) zone.data = biome;
 }
 
@@ -84,7 +88,8 @@ void WorldGenerator::GenerateWalls() {
   const Asset<Mesh> cube = Mesh::Create(WorldGenTool::MakePrism(kSquare, kZero, 0.5f, -0.5f));
   for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) {
     Object& wall = world->AddChild("wall", side * (map_size + kWallSize / 2));
-    wall.SetLocalScale(side.x != 0 ? Vec3{kWallSize, kWallSize, 2 * (map_size + kWallSize)} : Vec3{2 * map_size, kWallSize, kWallSize});
+    wall.SetLocalScale(side.x != 0 ? Vec3{kWallSize, kWallSize, 2 * (map_size + kWallSize)}
+                                   : Vec3{2 * map_size, kWallSize, kWallSize});
     wall.Add<BoxCollider>();
     AddMesh(wall, cube, walls_mat).casts_shadows = false;
     walls.emplace_back(wall);

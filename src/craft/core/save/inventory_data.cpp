@@ -19,9 +19,13 @@ bool IsInGroup(const InventoryItemData& stack, const GroupData* group) {
 
 const ItemData* InventoryItemData::GetItem() const { return ItemData::Get(item_id); }
 
-InventoryData* InventoryData::Get(InventoryType type, const std::string& uid) { return PlayerData::Get().GetInventory(type, uid); }
+InventoryData* InventoryData::Get(InventoryType type, const std::string& uid) {
+  return PlayerData::Get().GetInventory(type, uid);
+}
 
-InventoryData* InventoryData::Get(InventoryType type, int player_id) { return Get(type, PlayerData::GetPlayerUID(player_id)); }
+InventoryData* InventoryData::Get(InventoryType type, int player_id) {
+  return Get(type, PlayerData::GetPlayerUID(player_id));
+}
 
 InventoryData* InventoryData::GetEquip(InventoryType type, int player_id) {
   return Get(type, PlayerData::GetPlayerEquipUID(player_id));
@@ -90,7 +94,8 @@ int InventoryData::SlotFor(const std::string& item_id, int quantity) const {
   return GetFirstItemSlot(item_id, (item ? item->inventory_max : kUnknownItemMax) - std::max(quantity, 0));
 }
 
-int InventoryData::AddItem(const std::string& item_id, int quantity, float durability, const std::string& stack_uid) {
+int InventoryData::AddItem(const std::string& item_id, int quantity, float durability,
+                           const std::string& stack_uid) {
   if (quantity <= 0 || item_id.empty()) return -1;
   const int slot = SlotFor(item_id, quantity);
   AddItemAt(item_id, slot, quantity, durability, stack_uid);
@@ -101,7 +106,8 @@ int InventoryData::AddNewItem(const ItemData& item, int quantity) {
   return AddItem(item.id, quantity, item.durability, UniqueID::GenerateUniqueID());
 }
 
-void InventoryData::AddItemAt(const std::string& item_id, int slot, int quantity, float durability, const std::string& stack_uid) {
+void InventoryData::AddItemAt(const std::string& item_id, int slot, int quantity, float durability,
+                              const std::string& stack_uid) {
   if (quantity <= 0 || slot < 0 || item_id.empty()) return;
   InventoryItemData added{item_id, quantity, durability, stack_uid};
   if (HasItemIn(slot)) {
@@ -128,7 +134,9 @@ void InventoryData::RemoveItemAt(int slot, int quantity) {
   if ((items.Find(slot)->quantity -= quantity) <= 0) items.Remove(slot);
 }
 
-void InventoryData::SwapItemSlots(int slot1, int slot2) { PlayerData::SwapInventoryItems(*this, slot1, *this, slot2); }
+void InventoryData::SwapItemSlots(int slot1, int slot2) {
+  PlayerData::SwapInventoryItems(*this, slot1, *this, slot2);
+}
 
 void InventoryData::AddItemDurability(int slot, float value) {
   if (InventoryItemData* stack = items.Find(slot)) stack->durability += value;
@@ -154,7 +162,8 @@ void InventoryData::UpdateAllDurability(float game_speed) {
   }
 }
 
-void InventoryData::EquipItem(EquipSlot slot, const std::string& item_id, float durability, const std::string& stack_uid) {
+void InventoryData::EquipItem(EquipSlot slot, const std::string& item_id, float durability,
+                              const std::string& stack_uid) {
   items[static_cast<int>(slot)] = {item_id, 1, durability, stack_uid};
 }
 

@@ -45,7 +45,9 @@ struct InventoryData {
   int CountItem(const std::string& item_id) const;
   bool HasItem(const std::string& item_id, int quantity = 1) const { return CountItem(item_id) >= quantity; }
   int CountItemInGroup(const GroupData* group) const;
-  bool HasItemInGroup(const GroupData* group, int quantity = 1) const { return CountItemInGroup(group) >= quantity; }
+  bool HasItemInGroup(const GroupData* group, int quantity = 1) const {
+    return CountItemInGroup(group) >= quantity;
+  }
   Stack GetFirstItemInGroup(const GroupData* group) const { return GetItem(GetFirstSlotInGroup(group)); }
 
   /// These answer -1 for none.
@@ -62,7 +64,8 @@ struct InventoryData {
   /// A fresh stack: at full durability, with a new uid.
   int AddNewItem(const ItemData& item, int quantity);
   /// Knows no stack limit, and does nothing when the slot holds another item.
-  void AddItemAt(const std::string& item_id, int slot, int quantity, float durability, const std::string& stack_uid);
+  void AddItemAt(const std::string& item_id, int slot, int quantity, float durability,
+                 const std::string& stack_uid);
   void RemoveItem(std::string item_id, int quantity);
   void RemoveItemAt(int slot, int quantity);
   void SwapItemSlots(int slot1, int slot2);

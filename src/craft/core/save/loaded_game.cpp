@@ -45,7 +45,9 @@ PlayerData* PlayerData::Load(const std::string& name) {
   return loaded.get();
 }
 
-PlayerData& PlayerData::AutoLoad(const std::string& name) { return loaded || Load(name) ? *loaded : NewGame(name); }
+PlayerData& PlayerData::AutoLoad(const std::string& name) {
+  return loaded || Load(name) ? *loaded : NewGame(name);
+}
 
 void PlayerData::Unload() {
   if (loaded) retired = std::move(loaded);

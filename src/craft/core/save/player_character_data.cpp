@@ -14,7 +14,9 @@ void AddCount(Dictionary<std::string, int>& counts, const std::string& id, int v
 
 }  // namespace
 
-PlayerCharacterData& PlayerCharacterData::Get(int player_id) { return PlayerData::Get().GetPlayerCharacter(player_id); }
+PlayerCharacterData& PlayerCharacterData::Get(int player_id) {
+  return PlayerData::Get().GetPlayerCharacter(player_id);
+}
 
 void PlayerCharacterData::SetAttributeValue(AttributeType type, float value, float max) {
   attributes[type] = value > 0 ? std::min(value, max) : 0;
@@ -38,7 +40,9 @@ void PlayerCharacterData::UnlockID(const std::string& id) {
   if (!id.empty()) unlocked_ids[id] = true;
 }
 
-void PlayerCharacterData::AddCraftCount(const std::string& id, int value) { AddCount(crafted_count, id, value); }
+void PlayerCharacterData::AddCraftCount(const std::string& id, int value) {
+  AddCount(crafted_count, id, value);
+}
 
 void PlayerCharacterData::AddKillCount(const std::string& id, int value) { AddCount(kill_count, id, value); }
 

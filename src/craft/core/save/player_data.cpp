@@ -17,20 +17,22 @@ PlayerData::Key PlayerData::NewUID() const {
   for (;;) {
     Key uid = UniqueID::GenerateUniqueID();
     const auto is_in = [&](const auto&... tables) { return (tables.Contains(uid) || ...); };
-    if (!is_in(dropped_items, built_constructions, sowed_plants, trained_characters, spawned_objects, removed_objects,
-               inventories)) {
+    if (!is_in(dropped_items, built_constructions, sowed_plants, trained_characters, spawned_objects,
+               removed_objects, inventories)) {
       return uid;
     }
   }
 }
 
 // Parts of one stack share its uid, and must not overwrite each other on the ground.
-DroppedItemData& PlayerData::AddDroppedItem(const Key& item_id, const Key& scene, Vec3 pos, int quantity, float durability, const Key& uid) {
+DroppedItemData& PlayerData::AddDroppedItem(const Key& item_id, const Key& scene, Vec3 pos, int quantity,
+                                            float durability, const Key& uid) {
   const bool is_free = !uid.empty() && !dropped_items.Contains(uid);
   return Insert(dropped_items, {{is_free ? uid : NewUID(), scene, pos}, item_id, quantity, durability});
 }
 
-BuiltConstructionData& PlayerData::AddConstruction(const Key& construction_id, const Key& scene, Vec3 pos, Quat rot, float durability) {
+BuiltConstructionData& PlayerData::AddConstruction(const Key& construction_id, const Key& scene, Vec3 pos,
+                                                   Quat rot, float durability) {
   return Insert(built_constructions, {{{NewUID(), scene, pos}, rot}, construction_id, durability});
 }
 
@@ -38,7 +40,8 @@ SowedPlantData& PlayerData::AddPlant(const Key& plant_id, const Key& scene, Vec3
   return Insert(sowed_plants, {{{NewUID(), scene, pos}, rot}, plant_id, stage});
 }
 
-TrainedCharacterData& PlayerData::AddCharacter(const Key& character_id, const Key& scene, Vec3 pos, Quat rot) {
+TrainedCharacterData& PlayerData::AddCharacter(const Key& character_id, const Key& scene, Vec3 pos,
+                                               Quat rot) {
   return Insert(trained_characters, {{{NewUID(), scene, pos}, rot}, character_id});
 }
 
@@ -72,7 +75,8 @@ InventoryData* PlayerData::GetInventory(InventoryType type, const Key& uid) {
   return (inventories[uid] = std::make_unique<InventoryData>(InventoryData{.type = type, .uid = uid})).get();
 }
 
-void PlayerData::SwapInventoryItems(InventoryData& inventory1, int slot1, InventoryData& inventory2, int slot2) {
+void PlayerData::SwapInventoryItems(InventoryData& inventory1, int slot1, InventoryData& inventory2,
+                                    int slot2) {
   if (slot1 < 0 || slot2 < 0) return;
   const InventoryData::Stack first = inventory1.GetItem(slot1), second = inventory2.GetItem(slot2);
   if (second) inventory1.items[slot1] = *second;
@@ -81,7 +85,8 @@ void PlayerData::SwapInventoryItems(InventoryData& inventory1, int slot1, Invent
   if (!first) inventory2.items.Remove(slot2);
 }
 
-void PlayerData::CombineInventoryItems(InventoryData& inventory1, int slot1, InventoryData& inventory2, int slot2) {
+void PlayerData::CombineInventoryItems(InventoryData& inventory1, int slot1, InventoryData& inventory2,
+                                       int slot2) {
   const InventoryData::Stack moved = inventory1.GetItem(slot1);
   if (!moved || !inventory2.IsItemIn(moved->item_id, slot2)) return;
   inventory1.RemoveItemAt(slot1, moved->quantity);

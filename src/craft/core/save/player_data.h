@@ -20,7 +20,8 @@ struct PlayerData {
   nrbf::DateTime last_save;
   int world_seed = 0;  // 0 before a world is generated
   std::string current_scene;
-  int current_entry_index = 0;  // below 0: at the saved positions; 0: where the scene has them; else an exit zone
+  int current_entry_index =
+      0;  // below 0: at the saved positions; 0: where the scene has them; else an exit zone
   int day = 1;
   float day_time = 6;   // hours
   float play_time = 0;  // real seconds
@@ -67,8 +68,10 @@ struct PlayerData {
   float GetTotalTime() const { return day_time + (day - 1) * 24.f; }
 
   /// Under `uid`, unless that is empty or another dropped item has it.
-  DroppedItemData& AddDroppedItem(const Key& item_id, const Key& scene, Vec3 pos, int quantity, float durability, const Key& uid = {});
-  BuiltConstructionData& AddConstruction(const Key& construction_id, const Key& scene, Vec3 pos, Quat rot, float durability);
+  DroppedItemData& AddDroppedItem(const Key& item_id, const Key& scene, Vec3 pos, int quantity,
+                                  float durability, const Key& uid = {});
+  BuiltConstructionData& AddConstruction(const Key& construction_id, const Key& scene, Vec3 pos, Quat rot,
+                                         float durability);
   SowedPlantData& AddPlant(const Key& plant_id, const Key& scene, Vec3 pos, Quat rot, int stage);
   TrainedCharacterData& AddCharacter(const Key& character_id, const Key& scene, Vec3 pos, Quat rot);
   SpawnedData& AddSpawnedObject(const Key& id, const Key& scene, Vec3 pos, Quat rot, float scale);
@@ -111,7 +114,8 @@ struct PlayerData {
 
   static void SwapInventoryItems(InventoryData& inventory1, int slot1, InventoryData& inventory2, int slot2);
   /// Moves the first stack onto the second, when they are of one item.
-  static void CombineInventoryItems(InventoryData& inventory1, int slot1, InventoryData& inventory2, int slot2);
+  static void CombineInventoryItems(InventoryData& inventory1, int slot1, InventoryData& inventory2,
+                                    int slot2);
 
  private:
   template <class T>

@@ -15,7 +15,9 @@ using Vector3Data = Vec3;
 using QuaternionData = Quat;
 
 /// Saved counts may be anything, so sums stop at the ends of the range.
-inline int SaturatingSum(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX)); }
+inline int SaturatingSum(int a, int b) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
 
 struct PlacedRecord {
   std::string uid;

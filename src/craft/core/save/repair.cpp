@@ -76,8 +76,9 @@ void PlayerData::FixData() {
   unique_strings.Remove("");
   removed_objects.Remove("");
   hidden_objects.Remove("");
-  [](auto&... tables) { (MendRecords(tables), ...); }(dropped_items, built_constructions, sowed_plants, trained_characters,
-                                                      spawned_objects, scene_objects, world_regrowth);
+  [](auto&... tables) { (MendRecords(tables), ...); }(dropped_items, built_constructions, sowed_plants,
+                                                      trained_characters, spawned_objects, scene_objects,
+                                                      world_regrowth);
 }
 
 }  // namespace vornly::QuarrowEngine

@@ -46,7 +46,8 @@ std::unique_ptr<PlayerData> LoadFile(const std::string& name) {
     reason = fault.what();
   }
   const auto aside = SetFileAside(PathOf(name));
-  Log::Error("Error Loading Data {}: {}{}", name, reason, aside ? "; kept as " + aside->filename().string() : "");
+  Log::Error("Error Loading Data {}: {}{}", name, reason,
+             aside ? "; kept as " + aside->filename().string() : "");
   return nullptr;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "craft/world/selectable.h"
+
+namespace vornly::QuarrowEngine {
+
+enum class TooltipTargetType { Automatic = 0, Custom = 10 };
+
+/// Shows a tooltip while the pointer rests on its object: from the object's definition, or from the fields.
+class TooltipTarget : public SelectablePart {
+ public:
+  TooltipTargetType type = TooltipTargetType::Automatic;
+  std::string title;
+  Asset<Sprite> icon;
+  std::string text;
+
+ private:
+  void OnFrame() override;
+};
+
+}  // namespace vornly::QuarrowEngine
