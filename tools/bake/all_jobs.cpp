@@ -4,6 +4,7 @@
 #include "bake/nature/nature.h"
 #include "bake/pet/clips/pet_clips.h"
 #include "bake/pet/meadow.h"
+#include "bake/pet/portraits.h"
 #include "bake/pet/pet_sounds.h"
 #include "bake/sculpt/sculpt_jobs.h"
 #include "bake/sound/sound_jobs.h"
@@ -18,6 +19,7 @@ Jobs AllJobs() {
   AddPetSoundJobs(jobs);
   AddSculptJobs(jobs, Pets());
   AddPetClipJobs(jobs);
+  AddPortraitJobs(jobs);
   AddMeadowJobs(jobs);
   AddTreeJobs(jobs);
   AddSceneryJobs(jobs);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/jobs/job.h"
+
+namespace vornly::bake {
+
+/// "Portraits/Fox" and the rest: each animal from head to foot, waving, on a clear background.
+void AddPortraitJobs(Jobs& jobs);
+
+}  // namespace vornly::bake
