@@ -13,7 +13,8 @@ const Skeleton kSkeleton{{{"root"}, {"arm_l", 0, {-1, 1, 0}}, {"arm_r", 0, {1, 1
 std::vector<Vec3> SkinOf(const ModelData& model) {
   std::vector<Mat4> poses;
   for (const auto& node : model.nodes) {
-    poses.push_back((node.parent < 0 ? kIdentity : poses[node.parent]) * Compose(node.position, node.rotation, node.scale));
+    poses.push_back((node.parent < 0 ? kIdentity : poses[node.parent]) *
+                    Compose(node.position, node.rotation, node.scale));
   }
   std::vector<Vec3> skin;
   const MeshData& mesh = model.meshes[0];
@@ -25,8 +26,12 @@ std::vector<Vec3> SkinOf(const ModelData& model) {
 }
 
 TEST(Clips, EveryEaseArrivesAndSomeGoBeyond) {
-  for (auto [ease, draws_back, overshoots] : {std::tuple{Ease::Smooth, false, false}, {Ease::In, false, false}, {Ease::Out, false, false},
-        {Ease::Anticipate, true, false}, {Ease::Overshoot, false, true}, {Ease::Spring, false, true}}) {
+  for (auto [ease, draws_back, overshoots] : {std::tuple{Ease::Smooth, false, false},
+                                              {Ease::In, false, false},
+                                              {Ease::Out, false, false},
+                                              {Ease::Anticipate, true, false},
+                                              {Ease::Overshoot, false, true},
+                                              {Ease::Spring, false, true}}) {
     const Motion motion = Keys({{1, {}}, {2, Move("root", kUp), ease}});
     Bounds reached;
     for (float time = 0; time < 3; time += 0.01f) reached.Include(motion(time).bones["root"].move);
@@ -38,7 +43,8 @@ TEST(Clips, EveryEaseArrivesAndSomeGoBeyond) {
 }
 
 TEST(Clips, LayersAddAndMirrorImagesAreTrue) {
-  const Pose pose = Move("arm_r", {1, 2, 3}) + Turn("arm_r", {10, 20, 30}) + Scale("arm_r", 2) + Scale("arm_r", 3);
+  const Pose pose =
+      Move("arm_r", {1, 2, 3}) + Turn("arm_r", {10, 20, 30}) + Scale("arm_r", 2) + Scale("arm_r", 3);
   const ModelData model = Posed(kSkeleton.ToModel(), Clip{.motion = Both(pose)}.Sample(kSkeleton), 0);
   const auto tip = [&](int node, Vec3 local) {
     return model.nodes[node].position + model.nodes[node].rotation * (model.nodes[node].scale * local);

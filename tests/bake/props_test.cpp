@@ -34,13 +34,15 @@ TEST(Props, SolidsAreClosedAndRightSideOut) {
   };
   for (const auto& [form, volume] : cases) EXPECT_NEAR(Volume(form), volume, volume * 0.01f);
   EXPECT_THAT(Sheet(ell).mesh().normals, ::testing::Each(IsNear(kForward)));
-  const Form ground = Terrain({4, 4}, {3, 2}, [](Vec2) { return 1; }, [](Vec3, Vec3) { return kWhite; });
+  const Form ground = Terrain(
+      {4, 4}, {3, 2}, [](Vec2) { return 1; }, [](Vec3, Vec3) { return kWhite; });
   EXPECT_THAT(ground.mesh().normals, ::testing::Each(IsNear(kUp)));
 }
 
 TEST(Props, APartTurnsAboutItsPivotAndShadeGathersNearTheGround) {
   const Form lid = Box({1, 0.1f, 1}).Move(kUp);
-  const ModelData chest = Prop(Box(kOne)).AddPart("Lid", {0, 1, -0.5f}, lid).AddPart("Lid", {}, lid, kShiny).Build();
+  const ModelData chest =
+      Prop(Box(kOne)).AddPart("Lid", {0, 1, -0.5f}, lid).AddPart("Lid", {}, lid, kShiny).Build();
   ASSERT_EQ(chest.nodes.size(), 3u);
   EXPECT_EQ(chest.nodes[1].position, Vec3(0, 1, -0.5f));
   EXPECT_EQ(chest.nodes[2].parent, 1);
@@ -55,7 +57,10 @@ TEST(Props, APartTurnsAboutItsPivotAndShadeGathersNearTheGround) {
 }
 
 TEST(Painter, FillsWithYUpAndLeavesNoDarkFringe) {
-  const Bitmap picture = Painter(16).Fill(Figure::Polygon({{-1, 0}, {1, 0}, {1, 1}, {-1, 1}}), Color{1, 0, 0, 0.5f}, 0.2f).bitmap();
+  const Bitmap picture =
+      Painter(16)
+          .Fill(Figure::Polygon({{-1, 0}, {1, 0}, {1, 1}, {-1, 1}}), Color{1, 0, 0, 0.5f}, 0.2f)
+          .bitmap();
   EXPECT_EQ(picture.at(8, 12), (Bitmap::Pixel{255, 0, 0, 128}));
   EXPECT_EQ(picture.at(8, 7).r, 255);
   EXPECT_THAT(picture.at(8, 7).a, ::testing::AllOf(::testing::Gt(0), ::testing::Lt(64)));

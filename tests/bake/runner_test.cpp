@@ -24,7 +24,9 @@ class BakeRunner : public ::testing::Test {
   testing::LogCapture log_;
   testing::TempFolder folder_;
   RunOptions options_{.assets = folder_.path() / "assets", .project = folder_.path()};
-  Jobs jobs_{{.name = "Bread", .reads = {"Dough"}, .run = [this](Output& output) { output.AddFile("Shop/Bread", Baked("Dough") + "!"); }},
+  Jobs jobs_{{.name = "Bread",
+              .reads = {"Dough"},
+              .run = [this](Output& output) { output.AddFile("Shop/Bread", Baked("Dough") + "!"); }},
              {.name = "Dough", .inputs = {"recipes"}, .run = [this](Output& output) {
                 output.AddFile("Dough", {ReadInput(options_.project / "recipes/dough.cpp").at(0)});
               }}};

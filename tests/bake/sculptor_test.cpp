@@ -42,7 +42,8 @@ TEST(Sculptor, MakesASkinnedTexturedCreatureFromItsFileAndItsBase) {
   const MeshData& body = model.meshes[0];
   EXPECT_THAT(body.ComputeBounds().size(), IsNear({1.6f, 0.6f, 0.57f}, 0.03f));
   const auto nearest = [&](Vec3 point) {
-    return std::ranges::min_element(body.positions, {}, [&](Vec3 p) { return Distance(p, point); }) - body.positions.begin();
+    return std::ranges::min_element(body.positions, {}, [&](Vec3 p) { return Distance(p, point); }) -
+           body.positions.begin();
   };
 
   // What the file puts on +x is the creature's left, which is -x here.
@@ -65,7 +66,8 @@ TEST(Sculptor, SaysWhatIsWrongWithAFile) {
            {R"({"shapes": [{"name": "horn", "bone": "neck"}]})", "neck"},
            {R"({"shapes": [{"name": "horn", "op": "melt"}]})", "shapes[0].op"},
            {R"({"shapes": [{"name": "horn", "ellipsoid": [0, 0, 0, 1, 0, 1]}]})", "shapes[0].ellipsoid"}}) {
-    EXPECT_THAT([own = own] { Read(own); }, ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr(complaint)));
+    EXPECT_THAT([own = own] { Read(own); },
+                ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr(complaint)));
   }
 }
 
@@ -94,7 +96,8 @@ TEST(Sculptor, AllThirtyAnimalsShipWithinBudgetOnTheClipsSkeleton) {
       int triangles = 0;
       for (const MeshData& mesh : model.meshes) triangles += mesh.triangle_count();
       EXPECT_NEAR(triangles, budget, budget * 0.05);
-      for (size_t i = 0; i < clips.nodes.size(); ++i) EXPECT_EQ(model.nodes.at(i).position, clips.nodes[i].position);
+      for (size_t i = 0; i < clips.nodes.size(); ++i)
+        EXPECT_EQ(model.nodes.at(i).position, clips.nodes[i].position);
     }
   }
 }

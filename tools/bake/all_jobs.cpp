@@ -4,8 +4,8 @@
 #include "bake/nature/nature.h"
 #include "bake/pet/clips/pet_clips.h"
 #include "bake/pet/meadow.h"
-#include "bake/pet/portraits.h"
 #include "bake/pet/pet_sounds.h"
+#include "bake/pet/portraits.h"
 #include "bake/sculpt/sculpt_jobs.h"
 #include "bake/sound/sound_jobs.h"
 

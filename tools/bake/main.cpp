@@ -35,7 +35,9 @@ int main(int argc, char** argv) try {
 
   // The engine gets a data folder of its own, to keep it away from the player's.
   std::optional<Engine> engine;
-  options.start_gpu = [&] { if (!engine) engine.emplace(EngineOptions{.data_folder = options.assets / ".engine"}); };
+  options.start_gpu = [&] {
+    if (!engine) engine.emplace(EngineOptions{.data_folder = options.assets / ".engine"});
+  };
 
   const Stopwatch stopwatch;
   const bake::RunReport report = bake::RunJobs(bake::AllJobs(), options);

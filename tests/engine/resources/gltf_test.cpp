@@ -20,10 +20,15 @@ ModelData SmallModel() {
                    .colors = {Color{0.5f, 0.2f, 1, 0.5f}, kWhite, kBlack},
                    .influences = {{}, {}, {}},
                    .indices = {0, 1, 2}}};
-  model.materials = {{.name = "Paint", .color = {0.5f, 1, 1}, .texture = 0, .gloss = 0.75f, .unlit = true, .sway = 0.5f}};
+  model.materials = {
+      {.name = "Paint", .color = {0.5f, 1, 1}, .texture = 0, .gloss = 0.75f, .unlit = true, .sway = 0.5f}};
   model.textures = {{1, 2, {{255, 0, 0, 255}, {0, 0, 255, 128}}}};
   model.joints = {{0, Compose({-1, -2, -3}, Euler(0, 40, 0))}};
-  model.clips = {{"Slide", 2, true, {{"Bone", ClipData::Property::Position, {0, 1}, {{1, 0, 0, 0}, {2, 3, 4, 0}}}}, {{0, "Start"}, {0.5f, "Step"}}}};
+  model.clips = {{"Slide",
+                  2,
+                  true,
+                  {{"Bone", ClipData::Property::Position, {0, 1}, {{1, 0, 0, 0}, {2, 3, 4, 0}}}},
+                  {{0, "Start"}, {0.5f, "Step"}}}};
   return model;
 }
 
@@ -45,9 +50,11 @@ TEST(Gltf, AModelComesBackAsItWasWritten) {
   EXPECT_EQ(read.textures.at(0).pixels, written.textures[0].pixels);
   EXPECT_EQ(read.joints.at(0).inverse_bind, written.joints[0].inverse_bind);
   const auto& material = read.materials.at(0);
-  EXPECT_EQ(std::tuple(material.texture, material.gloss, material.unlit, material.sway), std::tuple(0, 0.75f, true, 0.5f));
+  EXPECT_EQ(std::tuple(material.texture, material.gloss, material.unlit, material.sway),
+            std::tuple(0, 0.75f, true, 0.5f));
   const ClipData& clip = read.clips.at(0);
-  EXPECT_EQ(std::tuple(clip.duration, clip.loops, clip.markers.at(1).time, clip.markers[1].name), std::tuple(2.f, true, 0.5f, "Step"));
+  EXPECT_EQ(std::tuple(clip.duration, clip.loops, clip.markers.at(1).time, clip.markers[1].name),
+            std::tuple(2.f, true, 0.5f, "Step"));
   EXPECT_EQ(clip.tracks.at(0).values, written.clips[0].tracks[0].values);
 }
 
@@ -57,7 +64,8 @@ TEST(Gltf, TheFileIsRightHandedWithLinearColours) {
   std::memcpy(&length, &bytes[12], sizeof length);
   const Json file = Json::Parse(bytes.substr(20, length));
   EXPECT_EQ(file["nodes"].items()[0]["translation"].As<Vec3>(), Vec3(-1, 2, 3));
-  EXPECT_NEAR(file["materials"].items()[0]["pbrMetallicRoughness"]["baseColorFactor"].items()[0].As<float>(), 0.215f, 0.005f);
+  EXPECT_NEAR(file["materials"].items()[0]["pbrMetallicRoughness"]["baseColorFactor"].items()[0].As<float>(),
+              0.215f, 0.005f);
 }
 
 TEST(Gltf, DamageIsRefusedWithALoggedLineOrIsHarmless) {
@@ -71,7 +79,9 @@ TEST(Gltf, DamageIsRefusedWithALoggedLineOrIsHarmless) {
   // Every index, count and offset in the description, in turn, is made wrong.
   int refused = 0;
   for (size_t at = 20; at < whole.find("BIN"); ++at) {
-    if (!std::isdigit(static_cast<unsigned char>(whole[at])) || (whole[at - 1] != ':' && whole[at - 1] != '[')) continue;
+    if (!std::isdigit(static_cast<unsigned char>(whole[at])) ||
+        (whole[at - 1] != ':' && whole[at - 1] != '['))
+      continue;
     std::string bytes = whole;
     bytes[at] = '9';
     const auto model = DecodeGlb(bytes, "changed");
@@ -79,7 +89,8 @@ TEST(Gltf, DamageIsRefusedWithALoggedLineOrIsHarmless) {
     refused += !model;
     if (!model) continue;
     for (const auto& node : model->nodes) EXPECT_LT(node.material, std::ssize(model->materials));
-    for (const MeshData& mesh : model->meshes) EXPECT_THAT(mesh.indices, ::testing::Each(::testing::Lt(mesh.positions.size())));
+    for (const MeshData& mesh : model->meshes)
+      EXPECT_THAT(mesh.indices, ::testing::Each(::testing::Lt(mesh.positions.size())));
   }
   EXPECT_GT(refused, 20);
 }

@@ -23,7 +23,8 @@ Bitmap Tile(const std::vector<Bitmap>& cells, int cell, int columns) {
   Bitmap sheet = Bitmap::Filled(std::min(count, columns) * cell, rows * cell, kPaper);
   for (int i = 0; i < count; ++i) {
     for (int y = 0; y < cell; ++y) {
-      std::copy_n(&cells[i].pixels[y * cell], cell, &sheet.at(i % columns * cell, (rows - 1 - i / columns) * cell + y));
+      std::copy_n(&cells[i].pixels[y * cell], cell,
+                  &sheet.at(i % columns * cell, (rows - 1 - i / columns) * cell + y));
     }
   }
   return sheet;
@@ -51,7 +52,8 @@ Bitmap RenderContactSheet(const SheetOptions& options) {
     view.frame = Bounds{rest.min * Vec3{1, 1, 0}, rest.max * Vec3{1, 1.12f, 0}};
     for (const ClipData& clip : clips) {
       for (int frame = 0; frame < options.columns; ++frame) {
-        cells.push_back(RenderPortrait(Posed(model, clip, clip.duration * (frame + 0.5f) / options.columns), view));
+        cells.push_back(
+            RenderPortrait(Posed(model, clip, clip.duration * (frame + 0.5f) / options.columns), view));
       }
     }
   }

@@ -4,8 +4,8 @@
 
 namespace vornly::bake {
 
-void AddRenderJob(Jobs& jobs, const std::string& name, const std::string& source, std::vector<std::string> reads,
-                  std::function<Bitmap()> render) {
+void AddRenderJob(Jobs& jobs, const std::string& name, const std::string& source,
+                  std::vector<std::string> reads, std::function<Bitmap()> render) {
   jobs.push_back({.name = name,
                   .inputs = {source, "tools/bake/pictures/icons.cpp", "src/engine/render/portrait.cpp",
                              "src/engine/render/environment.h", "shaders/render"},

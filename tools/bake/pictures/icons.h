@@ -5,10 +5,10 @@
 
 namespace vornly::bake {
 
-/// A job that makes the picture `name` with the game's renderer. `source` is the file or folder that holds the
-/// recipe, and `reads` names the jobs whose models it loads.
-void AddRenderJob(Jobs& jobs, const std::string& name, const std::string& source, std::vector<std::string> reads,
-                  std::function<Bitmap()> render);
+/// A job that makes the picture `name` with the game's renderer. `source` is the file or folder that holds
+/// the recipe, and `reads` names the jobs whose models it loads.
+void AddRenderJob(Jobs& jobs, const std::string& name, const std::string& source,
+                  std::vector<std::string> reads, std::function<Bitmap()> render);
 
 /// The same for the plain case: one prop or sculpt, on a clear background.
 void AddIconJob(Jobs& jobs, const std::string& name, const std::string& source, const std::string& model,
