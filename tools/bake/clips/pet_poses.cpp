@@ -9,11 +9,14 @@ Pose Sway(float lean) {
 
 Pose Reach(float factor) { return Scale("arm_r", factor) + Scale("hand_r", 1 / std::sqrt(factor)); }
 
-Motion Blink(float time) {
-  return Keys({{time, {}},
-               {time + 0.07f, Eyes(kShut), Ease::In},
-               {time + 0.1f, Eyes(kShut)},
-               {time + 0.21f, {}, Ease::Out}});
+Motion EyesShut(float from, float to) {
+  const Pose narrow = Eyes(0.35f), gone = Both(Scale("eye_r", {0.02f, 0.005f, 0.02f}));
+  return Keys({{from, {}},
+               {from + 0.05f, narrow},
+               {from + 0.06f, gone},
+               {to - 0.09f, gone},
+               {to - 0.08f, narrow},
+               {to, {}, Ease::Out}});
 }
 
 Motion Wag(float angle, float period) {

@@ -25,13 +25,14 @@ inline Pose Toes(float up) { return Turn("foot_r", {-up, 0, 0}); }
 
 /// From 0, a smile, to 1, wide open.
 inline Pose Mouth(float open) { return Turn("jaw", {18 * open, 0, 0}); }
-/// 1 as sculpted; `kShut` closes them.
+/// 1 as sculpted; less is a squint.
 inline Pose Eyes(float open) { return Both(Scale("eye_r", {1, open, 1})); }
-inline constexpr float kShut = 0.08f;
 inline Pose Ears(float droop, float forward = 0) { return Both(Turn("ear_r", {forward, 0, -droop})); }
 inline Pose Tail(float up) { return Turn("tail", {up, 0, 0}) + Turn("tail_tip", {up / 2, 0, 0}); }
 
-Motion Blink(float time);
+/// The eyes narrow, then shrink away to show the lashes painted beneath them.
+Motion EyesShut(float from, float to);
+inline Motion Blink(float time) { return EyesShut(time, time + 0.22f); }
 /// The tip trails behind the base.
 Motion Wag(float angle, float period);
 Motion Breathe(float period);

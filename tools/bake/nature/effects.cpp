@@ -15,9 +15,9 @@ Color LitFromAbove(Vec2 p) { return Lerp(kGrey, kWhite, 0.7f + 0.6f * p.y); }
 Painter Solid(const Figure& figure) { return Painter(kSize).Fill(figure, LitFromAbove); }
 
 Painter Smoke() {
-  Figure puff = Figure::Disc(0.45f);
-  for (Vec2 outward : CircleOutline(6)) {
-    puff = puff.Join(Figure::Disc(0.29f + 0.07f * Noise(outward * 1.7f)).Move(outward * 0.42f), 0.05f);
+  Figure puff = Figure::Disc(0.56f);
+  for (Vec2 outward : CircleOutline(7)) {
+    puff = puff.Join(Figure::Disc(0.3f + 0.14f * Noise(outward * 2.3f + 0.4f)).Move(outward * 0.42f), 0.05f);
   }
   return Painter(kSize).Fill(
       puff, [](Vec2 p) { return LitFromAbove(p + 0.4f * Noise(p * 2.5f)); }, 0.17f);
@@ -46,8 +46,8 @@ void PaintParticles(Output& output) {
 /// One unit across, around the origin, facing z.
 Prop Star() {
   const Outline outline = StarOutline(5, 0.55f);
-  const Form star = Extrusion(outline, 0.56f, 0.26f).Crease(25).Scale(0.5f).Paint(0xFFB01F, 0xFFE95C);
-  return Prop(star, {.name = "Star", .gloss = 0.5f, .emission = Color::Hex(0x70500A)}).Shade(0);
+  const Form star = Extrusion(outline, 0.56f, 0.26f).Crease(25).Scale(0.5f).Paint(0xE89410, 0xF2C52E);
+  return Prop(star, {.name = "Star", .gloss = 0.5f, .emission = Color::Hex(0x4A3004)}).Shade(0);
 }
 
 }  // namespace

@@ -23,15 +23,17 @@ Prop Grass() {
 }
 
 Prop Flower(uint32_t petals, uint32_t heart, int count) {
-  const float width = 0.36f / count;
+  const float width = 0.33f / count;
   const Form petal =
-      Sheet({{0, 0}, {width, 0.11f}, {width * 0.5f, 0.175f}, {-width * 0.5f, 0.175f}, {-width, 0.11f}})
-          .Paint(petals)
+      Sheet({{0, 0}, {width, 0.13f}, {width * 0.5f, 0.18f}, {-width * 0.5f, 0.18f}, {-width, 0.13f}})
+          .Paint([=](Vec3 p, Vec3, Color) {
+            return Lerp(Color::Hex(heart), Color::Hex(petals), 0.5f + 4 * p.y);
+          })
           .Turn({-75, 0, 0});
   const Form head =
       petal.Around(count).TwoSided() + Cone(0.055f, 0.04f, 6).Above(0).Move({0, 0.012f, 0}).Paint(heart);
   const Form stem =
-      Tube({{0, -0.02f, 0, 0.018f}, {0, 0.44f, 0.03f, 0.012f}}, 3).Paint(0x4FA040, 0x7CC850).Above(0);
+      Tube({{0, -0.02f, 0, 0.018f}, {0, 0.435f, 0.02f, 0.012f}}, 3).Paint(0x4FA040, 0x7CC850).Above(0);
   const Form leaf =
       Sheet(LeafOutline(4, 0.4f)).Move(kUp).Scale(0.13f).Turn({45, 70, 0}).Paint(0x5AAE44, 0x92D45A);
   const Form flower = stem + leaf.Around(2).TwoSided() + head.Turn({38, 0, 0}).Move({0, 0.45f, 0.035f});
@@ -91,10 +93,11 @@ Prop Cloud() {
   const auto flat_below = [](Vec3 p) {
     return Vec3{p.x, p.y < -0.3f ? -0.3f + (p.y + 0.3f) * 0.35f : p.y, p.z};
   };
-  // It glows a little, or its shaded side would look like stone.
-  return Prop(cloud.Warp(flat_below).Puff(kZero, 0.4f).Paint(0xB4C0D4, 0xD8D8D8),
-              {.name = "Cloud", .emission = Color::Hex(0xA8AEB8)})
-      .Shade(0);
+  // Lit, its shaded side would look like stone, so the shade is painted on.
+  const auto shade = [](Vec3, Vec3 normal, Color) {
+    return Lerp(Color::Hex(0xC9DBF2), kWhite, 0.65f + 0.6f * normal.y);
+  };
+  return {cloud.Warp(flat_below).Paint(shade), kGlowing};
 }
 
 }  // namespace

@@ -180,7 +180,11 @@ Form Rock(Vec3 size, int seed, int detail) {
     for (const Plane& chip : chips) p -= chip.normal * std::max(chip.DistanceTo(p), 0.f);
     return (p + kUp * 0.4f) * size * Vec3{0.56f, 0.78f, 0.56f};
   };
-  return Sphere(1, detail).Warp(chipped).Crease(24).Above(-0.1f * size.y);
+  return Sphere(1, detail)
+      .Turn({34, random.Range(0.f, 360.f), 0})
+      .Warp(chipped)
+      .Crease(24)
+      .Above(-0.1f * size.y);
 }
 
 Form Terrain(Vec2 size, IVec2 cells, const std::function<float(Vec2)>& height,

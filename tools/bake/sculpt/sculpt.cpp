@@ -93,6 +93,9 @@ Piece& PieceNamed(const std::string& name, const Layers& files, std::vector<Piec
   piece.cell = settings.Get("cell", piece.is_body() ? kBodyCell : piece.cell);
   piece.detail = settings.Get("detail", piece.detail);
   piece.glossy = settings.Get("glossy", piece.glossy);
+  if (const Json* lashes = settings.Find("lashes")) {
+    piece.lashes = files.Below("palette")[lashes->As<std::string>()].As<Color>();
+  }
   if (piece.cell <= 0) settings["cell"].Refuse("must be above 0");
   if (piece.detail <= 0) settings["detail"].Refuse("must be above 0");
   return piece;

@@ -12,6 +12,8 @@ struct Piece {
   float cell = 0.012f;  // of the grid it is meshed on
   float detail = 1;     // its share of triangles and texels, for its size
   bool glossy = false;
+  /// For eyes: the colour of an arc painted on the body beneath each, which shows when the eye shrinks away.
+  std::optional<Color> lashes;
 
   /// The body bends with its bones and wears the fur; other pieces are rigid and bare.
   bool is_body() const { return name == "body"; }

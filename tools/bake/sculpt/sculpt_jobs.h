@@ -11,7 +11,7 @@ struct SculptFamily {
   std::string folder;  // "data/sculpts/animals"
   std::string prefix;  // of the jobs' and the models' names: "Animals/"
   Fineness close_up{8000, 1024};
-  Fineness distant{1500, 256};
+  Fineness distant{1500, 512};
 
   std::vector<std::string> Names() const { return ListJsonInputs(folder); }
   Sculpt Read(const std::string& name) const;

@@ -26,6 +26,22 @@ Field::Look LookAbove(const Field& field, const MeshData& mesh, const AtlasPaint
   return field.LookAt(point - triangle.Mix(mesh.normals, weights) * field.DistanceTo(point));
 }
 
+Color WithLashes(Color skin, const std::vector<Field>& fields, Vec3 point) {
+  for (const Field& field : fields) {
+    if (!field.piece().lashes) continue;
+    for (const Shape& eye : field.piece().shapes) {
+      const Bounds& bounds = eye.solid.bounds();
+      if (eye.op != Shape::Op::Add || !bounds.Contains(point)) continue;
+      const Vec3 p = (point - bounds.center()) / bounds.extents();
+      const float along = std::clamp(p.x, -0.7f, 0.7f);
+      const float off_arc = Distance(Vec2(p), Vec2{along, 0.2f - 0.8f * along * along});
+      const float hidden = SmoothStep(0, -0.006f, eye.solid.DistanceTo(point));
+      skin = Lerp(skin, *field.piece().lashes, hidden * SmoothStep(0.15f, 0.11f, off_arc));
+    }
+  }
+  return skin;
+}
+
 float DistanceToAny(const std::vector<Field>& fields, Vec3 point) {
   float least = std::numeric_limits<float>::max();
   for (const Field& field : fields) least = std::min(least, field.DistanceTo(point));
@@ -58,8 +74,9 @@ Bitmap BakeColorMap(const std::vector<MeshData>& meshes, const std::vector<Field
     ForEachTriangle(mesh, [&](const AtlasPainter::Triangle& triangle, const Bounds& bounds) {
       const Field field = fields[i].Within(bounds);
       painter.Paint(mesh, triangle, [&](Vec3 weights) {
-        return LookAbove(field, mesh, triangle, weights).color *
-               Lerp(kWhite, kShade, triangle.Mix(shade, weights));
+        Color color = LookAbove(field, mesh, triangle, weights).color;
+        if (i == 0) color = WithLashes(color, fields, triangle.Mix(mesh.positions, weights));
+        return color * Lerp(kWhite, kShade, triangle.Mix(shade, weights));
       });
     });
   }

@@ -29,9 +29,9 @@ Clip Greet() {
 }
 
 Clip Listen() {
-  const Pose lean = Spine(7, -10, -5) + Head(0, -16, -9) + Sway(-2) + Eyes(1.07f);
+  const Pose lean = Spine(6, -8, -5) + Head(-5, -12, -7) + Sway(-2) + Eyes(1.07f);
   const Pose paw =
-      Arm(74, 14) + Reach(1.42f) + Move("arm_r", {0.13f, 0.03f, 0.1f}) + Turn("hand_r", {0, 0, 35});
+      Arm(88, 12) + Reach(1.5f) + Move("arm_r", {0.14f, 0.05f, 0.16f}) + Turn("hand_r", {0, 0, 35});
   const Pose ears = Scale("ear_r", 1.22f) + Turn("ear_r", {8, 12, -8}) + Turn("ear_l", {0, 0, 10});
   return {"Listen", 2.4f, Clip::kLoop,
           Breathe(2.4f) + lean + paw + ears + Mirrored(Arm(-16, -15)) + Pulse(Head(4, 0, -1), 1.2f) +

@@ -6,8 +6,6 @@ namespace {
 
 using namespace pet;
 
-Motion EyesShut(float from, float to) { return During(from, to, Eyes(kShut), 0.08f); }
-
 /// The head goes round and round.
 Motion Reel(float angle, float period) {
   return Swing(Head(0, 0, angle) + Spine(0, 0, angle / 3) + Sway(angle / 5), period) +
@@ -50,7 +48,7 @@ Clip TouchHead2() {
 
 Clip TouchBelly() {
   const Pose hug =
-      Both(Arm(-4, 68) + Reach(1.12f) + Move("arm_r", {0.03f, -0.03f, 0.11f}) + Turn("hand_r", {0, -35, 0}));
+      Both(Arm(2, 90) + Reach(1.12f) + Move("arm_r", {0.03f, -0.03f, 0.12f}) + Turn("hand_r", {0, -35, 0}));
   const Pose doubled = Spine(16, 0, 0) + Move("hips", {0, 0, -0.08f}) + Squash(0.9f) + Ears(18),
              thrown_back = Spine(-9, 0, 0) + Head(-10, 0, 0) + Ears(8, -10);
   const Motion giggle = Pulse(Squash(0.94f) + Mouth(-0.4f) + Head(3, 0, 0) + Ears(7), 0.17f) +
@@ -69,8 +67,8 @@ Clip TouchBelly() {
 /// Hops about holding its right foot.
 Motion HopOnOneLeg() {
   const Pose holding = Leg(78, 16) + Move("leg_r", {0.04f, 0.03f, 0.1f}) + Scale("foot_r", 1.25f) + Toes(12) +
-                       Arm(-12, 66) + Reach(1.18f) + Move("arm_r", {0.04f, -0.04f, 0.06f}) +
-                       Mirrored(Arm(42)) + Spine(8, 0, -7) + Head(4, 10, -5) + Turn("root", {0, 0, 6}) +
+                       Arm(-4, 58) + Reach(1.25f) + Move("arm_r", {0.06f, -0.02f, 0.1f}) + Mirrored(Arm(42)) +
+                       Spine(8, 0, -7) + Head(4, 10, -5) + Turn("root", {0, 0, 6}) +
                        Move("root", {0.05f, 0.02f, 0}) + Ears(16) + Mouth(0.85f);
   Motion motion =
       Hold(0, 1.9f, holding, 0.2f, 0.35f) + Hold(0, 0.4f, Eyes(1.15f), 0.1f, 0.1f) + EyesShut(0.4f, 1.25f) +
@@ -126,8 +124,7 @@ Clip HeadFall() {
   constexpr float kLanding = 1.5f;
   const Pose teeter = Turn("root", {0, 0, 11}) + Leg(10, 25) + Lift(0.03f);
   const Pose down = Turn("root", {0, 0, -82}) + Move("root", {-1.08f, 0.34f, 0});
-  const Pose limp =
-      Arm(5, 75) + Mirrored(Arm(-18, 30) + Leg(18, 10)) + Leg(-8) + Head(-4, 0, 9) + Ears(14) + Mouth(0.6f);
+  const Pose limp = Mirrored(Arm(-18, 30) + Leg(18, 10)) + Leg(-8) + Head(-4, 0, 9) + Ears(14) + Mouth(0.6f);
   const Pose propped =
       Turn("root", {0, 0, -62}) + Move("root", {-0.85f, 0.22f, 0}) + Head(0, 0, 14) + Spine(0, 0, 8);
   const Motion fall = Keys({{0.85f, {}},
@@ -146,7 +143,8 @@ Clip HeadFall() {
       Arc(1.15f, kLanding, Lift(0.2f)) + Arc(kLanding, kLanding + 0.24f, Lift(0.13f)) +
       Settle(kLanding - 0.02f, kLanding + 0.6f,
              Scale("root", {0.82f, 1.06f, 1.08f}) + Mirrored(Leg(0, 35) + Arm(40)) + Ears(18), 0.3f);
-  const Motion lying = During(kLanding - 0.1f, 3.2f, limp + Breathe(0.9f), 0.2f) +
+  const Motion paw_tucked = During(1.25f, 3.35f, Arm(0, 80), 0.2f);
+  const Motion lying = paw_tucked + During(kLanding - 0.1f, 3.2f, limp + Breathe(0.9f), 0.2f) +
                        EyesShut(kLanding - 0.08f, 2.65f) + Blink(2.78f) +
                        Settle(2.15f, 2.7f, Mirrored(Leg(14) + Toes(25)), 0.18f);
   const Motion recover = Leap(3.24f, 3.6f, 0.3f) + Arc(3.2f, 3.7f, Both(Arm(40))) +
