@@ -1,0 +1,49 @@
+#include "craft/ui/selectors/action_selector_ui.h"
+
+#include "craft/player/player_character.h"
+#include "craft/ui/items/item_slot_panel.h"
+#include "craft/ui/player_ui.h"
+#include "craft/world/action.h"
+
+namespace vornly::QuarrowEngine {
+namespace {
+
+Registry<ActionSelectorUI> selector_list;
+
+}  // namespace
+
+ActionSelectorUI* ActionSelectorUI::Get(int player_id) { return FindForPlayer(selector_list, player_id); }
+
+PlayerCharacter* ActionSelectorUI::GetPlayer() const { return PlayerOf(object()); }
+
+void ActionSelectorUI::OnCreate() {
+  selector_list.Add(this);
+  ActionMenu::OnCreate();
+}
+
+void ActionSelectorUI::Show(ItemSlot& shown) {
+  PlayerCharacter* player = GetPlayer();
+  if (!player || !shown.GetItem() || (IsVisible() && slot == &shown)) return;
+  slot = shown;
+  item_ = shown.GetItem();
+  Open(shown.object().position(), item_->actions, [&](const SAction& action) { return action.CanDoAction(*player, shown); });
+  if (animator) animator->SetBool("Solo", CountActiveSlots() == 1);
+}
+
+void ActionSelectorUI::OnClickAction(const SAction& action) {
+  PlayerCharacter* player = GetPlayer();
+  if (!slot || !player) return;
+  PlayerUI::CancelSelectionOf(player->player_id);
+  Hide();
+  // The item may have spoiled or been used up while the menu was open.
+  const auto stack = slot->GetInventoryItem();
+  if (!stack || stack->GetItem() != item_ || !player->IsPlaying()) return;
+  if (action.CanDoAction(*player, *slot)) action.DoAction(*player, *slot);
+}
+
+void ActionSelectorUI::OnCancel() {
+  ItemSlotPanel::CancelSelectionAll();
+  Hide();
+}
+
+}  // namespace vornly::QuarrowEngine

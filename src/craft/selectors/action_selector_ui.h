@@ -1,0 +1,27 @@
+#pragma once
+
+#include "craft/ui/items/item_slot.h"
+#include "craft/ui/selectors/action_menu.h"
+
+namespace vornly::QuarrowEngine {
+
+/// The menu over an item's slot. Its animator's "Solo" says that it has a single button.
+class ActionSelectorUI : public ActionMenu {
+ public:
+  static ActionSelectorUI* Get(int player_id);
+  PlayerCharacter* GetPlayer() const;
+
+  void Show(ItemSlot& shown);
+  void OnClickAction(const SAction& action) override;
+
+ private:
+  using ActionMenu::Show;
+
+  void OnCreate() override;
+  void OnCancel() override;
+
+  Ref<ItemSlot> slot;
+  const ItemData* item_ = nullptr;  // the one whose actions are listed
+};
+
+}  // namespace vornly::QuarrowEngine
