@@ -1,6 +1,6 @@
 #include "craft/player/auto_move.h"
 
-#include "craft/core/nav_mesh_tool.h"
+#include "engine/nav/navigation.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
@@ -11,10 +11,11 @@ constexpr float kHesitation = 0.02f;
 }  // namespace
 
 void AutoMove::FindPath(Vec3 from) {
-  NavMeshTool::CalculatePath(from, target, 1, [this](const NavMeshToolPath& result) {
-    nav_paths = result.success ? result.path : std::vector<Vec3>();
-    path_index = 0;
-  });
+  NavPath path = Navigation::FindPath(from, target);
+  path_index = 0;
+  nav_paths = std::move(path.corners);
+  // Whatever can be used stands off the mesh, so most paths end short: the last stretch is walked straight.
+  if (!path.complete) nav_paths.push_back(target);
 }
 
 Vec3 AutoMove::Steer(Vec3 position, float speed) {

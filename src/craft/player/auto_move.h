@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,6 +9,7 @@ namespace vornly::QuarrowEngine {
 
 class Destructible;
 class Selectable;
+struct InventoryData;
 
 /// A walk that the player's character makes by itself, and what it is to do on arrival.
 struct AutoMove {
@@ -19,8 +19,8 @@ struct AutoMove {
 
   Ref<Selectable> select;
   Ref<Destructible> attack;
-  int drop = -1;  // a slot of the inventory with this id
-  std::string drop_inventory;
+  InventoryData* drop_inventory = nullptr;
+  int drop = -1;  // a slot of it
 
   /// Without a path it goes straight at the target.
   void FindPath(Vec3 from);

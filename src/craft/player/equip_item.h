@@ -1,6 +1,6 @@
 #pragma once
 
-#include "craft/core/item_data.h"
+#include "craft/core/catalogue/item_data.h"
 #include "engine/scene/object.h"
 
 namespace vornly::QuarrowEngine {

@@ -14,8 +14,12 @@ class Ladder : public Component {
   void ClimbLadder(PlayerCharacter* character);
   Bounds GetBounds() const { return collide->bounds(); }
   /// How far `pos` lies in front of it or behind it.
-  Vec3 GetOffsetDir(Vec3 pos) const { return object().forward() * Dot(pos - object().position(), object().forward()); }
-  bool IsSideBlocked(Vec3 dir) const { return Dot(dir, object().forward()) > 0 ? front_blocked : back_blocked; }
+  Vec3 GetOffsetDir(Vec3 pos) const {
+    return object().forward() * Dot(pos - object().position(), object().forward());
+  }
+  bool IsSideBlocked(Vec3 dir) const {
+    return Dot(dir, object().forward()) > 0 ? front_blocked : back_blocked;
+  }
   bool IsFrontBlocked() const { return front_blocked; }
   bool IsBackBlocked() const { return back_blocked; }
 

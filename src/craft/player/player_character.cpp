@@ -1,6 +1,6 @@
 #include "craft/player/player_character.h"
 
-#include "craft/core/player_data.h"
+#include "craft/core/save/player_data.h"
 #include "craft/core/the_game.h"
 #include "craft/player/parts/player_character_anim.h"
 #include "craft/player/parts/player_character_attribute.h"
@@ -16,26 +16,21 @@
 #include "craft/ui/player_ui.h"
 #include "craft/ui/slots/key_controls_ui.h"
 #include "craft/ui/the_ui.h"
-#include "craft/world/animal_ride.h"
+#include "craft/world/creatures/animal_ride.h"
 #include "craft/world/selectable.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
 
-Registry<PlayerCharacter> players_list;
 Ref<PlayerCharacter> player_first;
 
 }  // namespace
 
 PlayerCharacter* PlayerCharacter::Get(int player_id) {
-  return players_list.Find([player_id](const PlayerCharacter& player) { return player.player_id == player_id; });
+  return GetAll().Find([player_id](const PlayerCharacter& player) { return player.player_id == player_id; });
 }
 
 PlayerCharacter* PlayerCharacter::GetFirst() { return player_first; }
-
-PlayerCharacter* PlayerCharacter::GetNearest(Vec3 pos, float range) { return FindNearest(players_list, pos, range); }
-
-const Registry<PlayerCharacter>& PlayerCharacter::GetAll() { return players_list; }
 
 PlayerCharacterAttribute* PlayerCharacter::Attributes() const { return character_attr; }
 PlayerCharacterCombat* PlayerCharacter::Combat() const { return character_combat; }
@@ -48,16 +43,16 @@ PlayerCharacterRide* PlayerCharacter::Riding() const { return character_ride; }
 PlayerCharacterSwim* PlayerCharacter::Swimming() const { return character_swim; }
 const PlayerControls& PlayerCharacter::Controls() const { return *Ref(PlayerControls::Get(player_id)); }
 
-PlayerCharacterData* PlayerCharacter::Data() const { return PlayerCharacterData::Get(player_id); }
-InventoryData* PlayerCharacter::GetInventoryData() const { return character_inventory->GetInventoryData(); }
-InventoryData* PlayerCharacter::EquipData() const { return character_inventory->EquipData(); }
+PlayerCharacterData& PlayerCharacter::Data() const { return PlayerCharacterData::Get(player_id); }
+InventoryData& PlayerCharacter::GetInventoryData() const { return character_inventory->GetInventoryData(); }
+InventoryData& PlayerCharacter::EquipData() const { return character_inventory->EquipData(); }
 
 bool PlayerCharacter::IsJumping() const { return character_jump && character_jump->IsJumping(); }
 bool PlayerCharacter::IsSwimming() const { return character_swim && character_swim->IsSwimming(); }
 bool PlayerCharacter::IsRiding() const { return character_ride && character_ride->IsRiding(); }
 bool PlayerCharacter::IsClimbing() const { return character_climb && character_climb->IsClimbing(); }
 bool PlayerCharacter::IsDead() const { return character_combat->IsDead(); }
-bool PlayerCharacter::IsPlaying() const { return !TheGame::Get()->IsPaused() && !IsDead(); }
+bool PlayerCharacter::IsPlaying() const { return !TheGame::Paused() && !IsDead(); }
 void PlayerCharacter::Kill() { character_combat->Kill(); }
 
 bool PlayerCharacter::IsControlsEnabled() const {
@@ -87,7 +82,7 @@ bool PlayerCharacter::IsNearGroup(const GroupData* group) const {
 
 void PlayerCharacter::OnCreate() {
   if (!player_first || player_id < player_first->player_id) player_first = this;
-  players_list.Add(this);
+  Listed::OnCreate();
   rigid = object().Get<RigidBody>();
   collide = object().GetInChildren<CapsuleCollider>();
   character_attr = object().Get<PlayerCharacterAttribute>();
@@ -105,7 +100,8 @@ void PlayerCharacter::OnCreate() {
 }
 
 void PlayerCharacter::OnStart() {
-  if (player_id < 0) Log::Error("Player ID should be 0 or more: -1 is reserved to indicate neutral (no player)");
+  if (player_id < 0)
+    Log::Error("Player ID should be 0 or more: -1 is reserved to indicate neutral (no player)");
   PlayerControlsMouse& mouse = *Ref(PlayerControlsMouse::Get());
   mouse.onClickFloor.Add(this, &PlayerCharacter::OnClickFloor);
   mouse.onClickObject.Add(this, &PlayerCharacter::OnClickObject);
@@ -119,7 +115,7 @@ void PlayerCharacter::OnStart() {
 
 void PlayerCharacter::OnFrame() {
   if (!IsPlaying()) return;
-  Data()->position = GetPosition();
+  Data().position = GetPosition();
   if (auto_move.active && !is_action) Arrive();
   if (!character_combat->CanAttack(auto_move.attack)) auto_move.attack = nullptr;
   if (IsControlsEnabled()) ReadKeys();
@@ -128,11 +124,13 @@ void PlayerCharacter::OnFrame() {
 void PlayerCharacter::ReadKeys() {
   const PlayerControls& keys = Controls();
   if (!is_action && !(keys.IsGamePad() && KeyControlsUI::IsPanelFocus())) {
-    if (keys.IsPressAction()) character_craft->CanBuild() ? character_craft->StartCraftBuilding() : InteractWithNearest();
+    if (keys.IsPressAction())
+      character_craft->CanBuild() ? character_craft->StartCraftBuilding() : InteractWithNearest();
     if (keys.IsPressAttack() && character_combat->can_attack) AttackNearest();
     if (keys.IsPressJump() && character_jump) character_jump->Jump();
   }
-  if (keys.IsPressUISelect() && !is_action && character_craft->CanBuild()) character_craft->StartCraftBuilding();
+  if (keys.IsPressUISelect() && !is_action && character_craft->CanBuild())
+    character_craft->StartCraftBuilding();
 }
 
 void PlayerCharacter::OnClickFloor(Vec3 pos) {
@@ -142,10 +140,9 @@ void PlayerCharacter::OnClickFloor(Vec3 pos) {
   if (character_craft->IsBuildMode()) return;
   MoveTo(pos);
   const PlayerUI* hud = PlayerUI::Get(player_id);
-  if (const InventoryData* inventory = hud ? hud->GetSelectedSlotInventory() : nullptr) {
-    auto_move.drop = hud->GetSelectedSlotIndex();
-    auto_move.drop_inventory = inventory->uid;
-  }
+  if (!hud) return;
+  auto_move.drop = hud->GetSelectedSlotIndex();
+  auto_move.drop_inventory = hud->GetSelectedSlotInventory();
 }
 
 void PlayerCharacter::OnClickObject(Selectable* selectable, Vec3 pos) {

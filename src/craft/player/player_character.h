@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "craft/player/auto_move.h"
+#include "craft/world/world_script.h"
 #include "engine/core/event.h"
-#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -28,7 +28,7 @@ struct PlayerCharacterData;
 
 /// The player's body and the hub of its parts: it walks by hand or by itself, uses what it arrives at, and
 /// runs the timed actions of the world.
-class PlayerCharacter : public Component {
+class PlayerCharacter : public Listed<PlayerCharacter, Component> {
  public:
   int player_id = 0;  // -1 means no player everywhere
   float move_speed = 4;
@@ -48,8 +48,6 @@ class PlayerCharacter : public Component {
   static PlayerCharacter* Get(int player_id);
   /// The one with the lowest number.
   static PlayerCharacter* GetFirst();
-  static PlayerCharacter* GetNearest(Vec3 pos, float range);
-  static const Registry<PlayerCharacter>& GetAll();
 
   // Its parts. Those after the inventory may be absent.
 
@@ -64,9 +62,9 @@ class PlayerCharacter : public Component {
   PlayerCharacterSwim* Swimming() const;
   const PlayerControls& Controls() const;
 
-  PlayerCharacterData* Data() const;
-  InventoryData* GetInventoryData() const;
-  InventoryData* EquipData() const;
+  PlayerCharacterData& Data() const;
+  InventoryData& GetInventoryData() const;
+  InventoryData& EquipData() const;
 
   // Walking by itself.
 
@@ -89,7 +87,7 @@ class PlayerCharacter : public Component {
   Object* GetAutoTarget() const;
   Selectable* GetAutoSelectTarget() const;
   Destructible* GetAutoAttackTarget() const;
-  InventoryData* GetAutoDropInventory() const;
+  InventoryData* GetAutoDropInventory() const { return auto_move.drop_inventory; }
 
   // The body.
 

@@ -2,8 +2,8 @@
 #include "craft/core/the_game.h"
 #include "craft/player/player_character.h"
 #include "craft/ui/hud/world_bars.h"
-#include "craft/world/action_sleep.h"
-#include "craft/world/item_provider.h"
+#include "craft/world/actions/action_sleep.h"
+#include "craft/world/devices/item_provider.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
@@ -52,9 +52,10 @@ void PlayerCharacter::SetDoingAction(bool doing) {
 }
 
 Object* PlayerCharacter::ShowProgress(float duration) {
-  const Template& bar = AssetData::Get()->action_progress;
+  const Template& bar = AssetData::Get().action_progress;
   if (duration <= 0.1f || !bar) return nullptr;
-  return &bar.Instantiate(&object(), [duration](Object& made) { Ref(made.Get<ActionProgress>())->duration = duration; });
+  return &bar.Instantiate(&object(),
+                          [duration](Object& made) { Ref(made.Get<ActionProgress>())->duration = duration; });
 }
 
 void PlayerCharacter::Sleep(const ActionSleep* bed) {
@@ -73,7 +74,9 @@ void PlayerCharacter::FishItem(ItemProvider* source, int quantity) {
   if (!source || !source->HasItem() || is_action || is_fishing) return;
   is_fishing = true;
   FaceTorward(source->object().position());
-  TriggerAction(kCastTime, [this, pond = Ref(source), quantity] { action_routine = StartRoutine(Fish(pond, quantity)); });
+  TriggerAction(kCastTime, [this, pond = Ref(source), quantity] {
+    action_routine = StartRoutine(Fish(pond, quantity));
+  });
 }
 
 Routine PlayerCharacter::Fish(Ref<ItemProvider> source, int quantity) {

@@ -1,10 +1,9 @@
-#include "craft/core/inventory_data.h"
 #include "craft/player/parts/player_character_combat.h"
 #include "craft/player/parts/player_character_craft.h"
 #include "craft/player/parts/player_character_inventory.h"
 #include "craft/player/player_character.h"
-#include "craft/world/buildable.h"
-#include "craft/world/destructible.h"
+#include "craft/world/objects/buildable.h"
+#include "craft/world/objects/destructible.h"
 #include "craft/world/selectable.h"
 
 namespace vornly::QuarrowEngine {
@@ -58,7 +57,7 @@ void PlayerCharacter::StopAutoMove() {
   auto_move.select = nullptr;
   auto_move.attack = nullptr;
   auto_move.drop = -1;
-  auto_move.drop_inventory.clear();
+  auto_move.drop_inventory = nullptr;
 }
 
 void PlayerCharacter::ResumeAutoMove() {
@@ -69,13 +68,10 @@ Selectable* PlayerCharacter::GetAutoSelectTarget() const { return auto_move.sele
 
 Destructible* PlayerCharacter::GetAutoAttackTarget() const { return auto_move.attack; }
 
-InventoryData* PlayerCharacter::GetAutoDropInventory() const {
-  return InventoryData::Get(InventoryType::Inventory, auto_move.drop_inventory);
-}
-
 Object* PlayerCharacter::GetAutoTarget() const {
   if (auto_move.attack) return &auto_move.attack->object();
-  return auto_move.select && auto_move.select->type == SelectableType::Interact ? &auto_move.select->object() : nullptr;
+  return auto_move.select && auto_move.select->type == SelectableType::Interact ? &auto_move.select->object()
+                                                                                : nullptr;
 }
 
 void PlayerCharacter::FollowAutoTarget() {
@@ -96,7 +92,7 @@ void PlayerCharacter::Arrive() {
     character_craft->StartCraftBuilding(auto_move.target);
   } else if (distance < 2 * moving_threshold) {
     auto_move.active = false;
-    character_inventory->DropItem(GetAutoDropInventory(), auto_move.drop);
+    if (auto_move.drop_inventory) character_inventory->DropItem(*auto_move.drop_inventory, auto_move.drop);
   }
 }
 

@@ -57,7 +57,8 @@ void PlayerCharacter::OnPhysicsStep() {
 
   if (IsMovementEnabled() && IsMoving()) facing = Normalized(Flattened(move));
   const Vec2 look = Controls().GetFreelook();
-  if (IsMovementEnabled() && Length(look) > 0.5f) facing = TheCamera::Get()->GetRotation() * Vec3{look.x, 0, look.y};
+  if (IsMovementEnabled() && Length(look) > 0.5f)
+    facing = TheCamera::Get()->GetRotation() * Vec3{look.x, 0, look.y};
   object().SetRotation(RotateTowards(object().rotation(), LookRotation(facing), rotate_speed * dt));
 
   move_average = MoveTowards(move_average, object().position() - prev_pos, dt);
@@ -70,19 +71,22 @@ void PlayerCharacter::OnPhysicsStep() {
 
 void PlayerCharacter::SenseSurroundings() {
   const Vec3 center = GetColliderCenter();
-  const auto ground = PhysicsTool::DetectGround(object(), center, GetColliderHeightRadius(), GetColliderRadius(), ground_layer);
+  const auto ground = PhysicsTool::DetectGround(object(), center, GetColliderHeightRadius(),
+                                                GetColliderRadius(), ground_layer);
   ground_normal = ground ? ground->normal : kUp;
   is_grounded = ground && Angle(ground_normal, kUp) <= slope_angle_max;
 
   const Vec3 ahead = facing * (GetColliderRadius() + 0.5f), rise = kUp * (HalfHeight() - 0.02f);
-  is_fronted = PhysicsTool::RaycastCollision(center, ahead) || PhysicsTool::RaycastCollision(center + rise, ahead) ||
+  is_fronted = PhysicsTool::RaycastCollision(center, ahead) ||
+               PhysicsTool::RaycastCollision(center + rise, ahead) ||
                PhysicsTool::RaycastCollision(center - rise, ahead);
 }
 
 Vec3 PlayerCharacter::WantedVelocity() {
   if (!IsMovementEnabled()) return kZero;
   auto_move.timer += Time::Delta();
-  const Vec3 level = auto_move.active ? auto_move.Steer(object().position(), GetMoveSpeed()) : ManualDirection() * GetMoveSpeed();
+  const Vec3 level = auto_move.active ? auto_move.Steer(object().position(), GetMoveSpeed())
+                                      : ManualDirection() * GetMoveSpeed();
   if (is_grounded && !IsJumping()) return Normalized(ProjectOnPlane(level, ground_normal)) * Length(level);
   if (!IsJumping()) fall_vect = MoveTowards(fall_vect, -kUp * fall_speed, fall_gravity * Time::Delta());
   return level + fall_vect;
@@ -93,7 +97,8 @@ Vec3 PlayerCharacter::ManualDirection() const {
   const PlayerControlsMouse& mouse = *PlayerControlsMouse::Get();
   const Vec2 stick = mouse.GetJoystickDir();
   const bool steers_by_finger = mouse.IsJoystickActive() && !character_craft->IsBuildMode();
-  return TheCamera::Get()->GetRotation() * (steers_by_finger ? Vec3{stick.x, 0, stick.y} : Controls().GetMove());
+  return TheCamera::Get()->GetRotation() *
+         (steers_by_finger ? Vec3{stick.x, 0, stick.y} : Controls().GetMove());
 }
 
 void PlayerCharacter::YieldToInput() {

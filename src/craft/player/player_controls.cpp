@@ -20,7 +20,9 @@ PlayerControls* PlayerControls::GetFirst() { return control_first; }
 
 const Registry<PlayerControls>& PlayerControls::GetAll() { return controls; }
 
-bool PlayerControls::IsAnyGamePad() { return controls.Find(std::mem_fn(&PlayerControls::IsGamePad)) != nullptr; }
+bool PlayerControls::IsAnyGamePad() {
+  return controls.Find(std::mem_fn(&PlayerControls::IsGamePad)) != nullptr;
+}
 
 void PlayerControls::OnCreate() {
   controls.Add(this);

@@ -92,7 +92,9 @@ Vec2 PlayerControlsMouse::GetClampMousePos() const {
   return glm::clamp(Input::PointerPosition(), Vec2{}, Vec2(Screen::Size()));
 }
 
-Ray PlayerControlsMouse::GetMouseCameraRay() const { return Ref(TheCamera::GetCamera())->ScreenToRay(GetClampMousePos()); }
+Ray PlayerControlsMouse::GetMouseCameraRay() const {
+  return Ref(TheCamera::GetCamera())->ScreenToRay(GetClampMousePos());
+}
 
 Vec3 PlayerControlsMouse::GetMouseWorldPosition() const {
   return Ref(TheCamera::GetCamera())->ScreenToWorld({Input::PointerPosition(), 10});
@@ -125,7 +127,8 @@ Selectable* PlayerControlsMouse::GetNearestRaycastList(Vec3 pos) const {
   Selectable* nearest = nullptr;
   float least = kSelectRange;
   for (Selectable* selectable : raycast_list) {
-    if (!selectable || !selectable->CanBeClicked() || Distance(selectable->GetPosition(), pos) >= least) continue;
+    if (!selectable || !selectable->CanBeClicked() || Distance(selectable->GetPosition(), pos) >= least)
+      continue;
     nearest = selectable;
     least = Distance(selectable->GetPosition(), pos);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "craft/core/layers.h"
 #include "craft/player/touch_gestures.h"
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
@@ -14,7 +15,7 @@ class Selectable;
 class PlayerControlsMouse : public Component {
  public:
   LayerMask selectable_layer = kAllLayers;
-  LayerMask floor_layer = MaskOf(9);
+  LayerMask floor_layer = MaskOf(kFloorLayer);
   /// Fractions of the screen's height.
   float mobile_joystick_sensitivity = 0.08f;
   float mobile_joystick_threshold = 0.02f;
@@ -54,6 +55,8 @@ class PlayerControlsMouse : public Component {
   /// Under the pointer, 10 units in front of the camera.
   Vec3 GetMouseWorldPosition() const;
 
+  /// False over the interface; else it casts both rays.
+  bool Aim();
   void RaycastSelectables();
   void RaycastFloorPos();
   bool IsInRaycast(const Selectable* selectable) const;
@@ -63,8 +66,6 @@ class PlayerControlsMouse : public Component {
   void OnCreate() override { _instance = this; }
   void OnFrame() override;
 
-  /// False over the interface; else it finds what lies under the pointer.
-  bool Aim();
   void OnMouseClick();
   void TrackHold();
 

@@ -2,7 +2,7 @@
 
 #include "craft/core/the_audio.h"
 #include "craft/player/player_character.h"
-#include "craft/world/destructible.h"
+#include "craft/world/objects/destructible.h"
 #include "engine/scene/time.h"
 
 namespace vornly::QuarrowEngine {
@@ -12,7 +12,7 @@ void Projectile::SetInitialCurve(Vec3 direction, float dist) {
   curve_dist = dist * 1.25f;
 }
 
-void Projectile::OnStart() { TheAudio::SFX("projectile", shoot_sound, 0.8f); }
+void Projectile::OnStart() { TheAudio::SFX("projectile", shoot_sound); }
 
 void Projectile::OnFrame() {
   const bool curves = curve_dist > 0.01f && timer * speed < curve_dist;

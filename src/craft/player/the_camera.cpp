@@ -31,7 +31,8 @@ void TheCamera::OnLateFrame() {
   current_zoom += mouse.GetTouchZoom() * zoom_speed_touch + mouse.GetMouseScroll() * zoom_speed;
   current_zoom = std::clamp(current_zoom, -zoom_out_max, zoom_in_max);
   if (freelook_mode != FreelookMode::Toggle) {
-    SetLockMode(freelook_mode == FreelookMode::Hold ? mouse.IsMouseHoldRight() : freelook_mode == FreelookMode::Always);
+    SetLockMode(freelook_mode == FreelookMode::Hold ? mouse.IsMouseHoldRight()
+                                                    : freelook_mode == FreelookMode::Always);
   }
 
   if (IsFreeRotation()) {
@@ -45,7 +46,8 @@ void TheCamera::OnLateFrame() {
 
   if (shake_timer <= 0) return;
   shake_timer -= Time::Delta();
-  object().Move(Vec3{std::cos(8 * kPi * shake_timer), std::sin(7 * kPi * shake_timer), 0} * 0.02f * shake_intensity);
+  object().Move(Vec3{std::cos(8 * kPi * shake_timer), std::sin(7 * kPi * shake_timer), 0} * 0.02f *
+                shake_intensity);
 }
 
 void TheCamera::Turn(float degrees) {

@@ -124,8 +124,9 @@ void PlayerUI::ToggleCraftPanel() {
 }
 
 ItemSlot* PlayerUI::GetSelectedSlot() const {
-  const auto* panel = ItemSlotPanel::GetAll().Find(
-      [this](const ItemSlotPanel& each) { return each.GetPlayerID() == player_id && each.GetSelectedSlot(); });
+  const auto* panel = ItemSlotPanel::GetAll().Find([this](const ItemSlotPanel& each) {
+    return each.GetPlayerID() == player_id && each.GetSelectedSlot();
+  });
   return panel ? panel->GetSelectedSlot() : nullptr;
 }
 

@@ -8,6 +8,7 @@ namespace {
 IVec2 size{480, 800};
 Orientation orientation = Orientation::Portrait;
 bool stays_awake = false;
+bool pointer_locked = false;
 
 }  // namespace
 
@@ -24,6 +25,10 @@ void SetOrientation(Orientation value) {
 bool StaysAwake() { return stays_awake; }
 
 void SetStaysAwake(bool value) { stays_awake = value; }
+
+bool IsPointerLocked() { return pointer_locked; }
+
+void SetPointerLocked(bool locked) { pointer_locked = locked; }
 
 void Resize(IVec2 value) { size = glm::max(value, 1); }
 

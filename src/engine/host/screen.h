@@ -19,6 +19,10 @@ void SetOrientation(Orientation orientation);
 bool StaysAwake();
 void SetStaysAwake(bool stays_awake);
 
+/// While locked the pointer is hidden and stays where it is; only its movement counts.
+bool IsPointerLocked();
+void SetPointerLocked(bool locked);
+
 /// For the host: the window's true size.
 void Resize(IVec2 size);
 

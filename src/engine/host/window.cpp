@@ -108,6 +108,7 @@ void Window::FollowScreen() {
   Screen::Resize(PixelSize());
 
   Screen::StaysAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  SDL_SetRelativeMouseMode(Screen::IsPointerLocked() ? SDL_TRUE : SDL_FALSE);
 }
 
 void Window::Run(Engine& engine) {

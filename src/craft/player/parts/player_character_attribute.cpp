@@ -1,11 +1,10 @@
 #include "craft/player/parts/player_character_attribute.h"
 
-#include "craft/core/inventory_data.h"
-#include "craft/core/player_data.h"
+#include "craft/core/save/inventory_data.h"
+#include "craft/core/save/player_data.h"
 #include "craft/core/the_game.h"
-#include "craft/world/action_sleep.h"
-#include "craft/world/bonus_aura.h"
-#include "engine/scene/time.h"
+#include "craft/world/actions/action_sleep.h"
+#include "craft/world/devices/influences.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
@@ -20,7 +19,7 @@ const AttributeData* PlayerCharacterAttribute::GetAttribute(AttributeType type) 
 }
 
 float PlayerCharacterAttribute::GetAttributeValue(AttributeType type) const {
-  return character->Data()->GetAttributeValue(type);
+  return character->Data().GetAttributeValue(type);
 }
 
 float PlayerCharacterAttribute::GetAttributeMax(AttributeType type) const {
@@ -29,22 +28,22 @@ float PlayerCharacterAttribute::GetAttributeMax(AttributeType type) const {
 }
 
 void PlayerCharacterAttribute::AddAttribute(AttributeType type, float value) {
-  character->Data()->AddAttributeValue(type, value, GetAttributeMax(type));
+  character->Data().AddAttributeValue(type, value, GetAttributeMax(type));
 }
 
 void PlayerCharacterAttribute::SetAttribute(AttributeType type, float value) {
-  character->Data()->SetAttributeValue(type, value, GetAttributeMax(type));
+  character->Data().SetAttributeValue(type, value, GetAttributeMax(type));
 }
 
 void PlayerCharacterAttribute::AddHourly(AttributeType type, float value_per_hour) {
-  AddAttribute(type, value_per_hour * TheGame::Get()->GetGameTimeSpeedPerSec() * Time::Delta());
+  AddAttribute(type, value_per_hour * TheGame::DeltaHours());
 }
 
-void PlayerCharacterAttribute::GainXP(int xp) { character->Data()->GainXP(xp); }
+void PlayerCharacterAttribute::GainXP(int xp) { character->Data().GainXP(xp); }
 
 float PlayerCharacterAttribute::GetBonusEffectTotal(BonusType type) const {
-  float total = character->Data()->GetTotalTimedBonus(type);
-  for (const auto& [slot, stack] : character->EquipData()->items) {
+  float total = character->Data().GetTotalTimedBonus(type);
+  for (const auto& [slot, stack] : character->EquipData().items) {
     const ItemData* item = stack.GetItem();
     if (!item) continue;
     for (const BonusEffectData* bonus : item->equip_bonus) total += bonus->type == type ? bonus->value : 0;
@@ -58,7 +57,8 @@ float PlayerCharacterAttribute::GetBonusEffectTotal(BonusType type) const {
 
 void PlayerCharacterAttribute::OnStart() {
   for (const AttributeData* attribute : attributes) {
-    if (!character->Data()->HasAttribute(attribute->type)) SetAttribute(attribute->type, attribute->start_value);
+    if (!character->Data().HasAttribute(attribute->type))
+      SetAttribute(attribute->type, attribute->start_value);
   }
 }
 

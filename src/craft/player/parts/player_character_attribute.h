@@ -1,6 +1,6 @@
 #pragma once
 
-#include "craft/core/attribute_data.h"
+#include "craft/core/catalogue/rule_data.h"
 #include "craft/player/parts/player_part.h"
 
 namespace vornly::QuarrowEngine {

@@ -1,27 +1,34 @@
-#include "craft/core/player_data.h"
+#include "craft/core/save/player_data.h"
 #include "craft/core/the_audio.h"
 #include "craft/player/parts/player_character_craft.h"
 #include "craft/ui/player_ui.h"
-#include "craft/world/buildable.h"
-#include "craft/world/character.h"
-#include "craft/world/construction.h"
-#include "craft/world/plant.h"
+#include "craft/world/creatures/character.h"
+#include "craft/world/objects/buildable.h"
+#include "craft/world/objects/construction.h"
+#include "craft/world/objects/plant.h"
 
 namespace vornly::QuarrowEngine {
 
 Buildable* PlayerCharacterCraft::GetCurrentBuildable() const { return current_buildable; }
 
-bool PlayerCharacterCraft::IsBuildMode() const { return current_buildable && current_buildable->IsBuilding(); }
-
-void PlayerCharacterCraft::CraftConstructionBuildMode(const ConstructionData* data, bool pay, BuildCallback callback) {
-  EnterBuildMode(data, pay, std::move(callback), [&] { return Construction::CreateBuildMode(data, Ahead(1)); });
+bool PlayerCharacterCraft::IsBuildMode() const {
+  return current_buildable && current_buildable->IsBuilding();
 }
 
-void PlayerCharacterCraft::CraftPlantBuildMode(const PlantData* data, int stage, bool pay, BuildCallback callback) {
-  EnterBuildMode(data, pay, std::move(callback), [&] { return Plant::CreateBuildMode(data, Ahead(0), stage); });
+void PlayerCharacterCraft::CraftConstructionBuildMode(const ConstructionData* data, bool pay,
+                                                      BuildCallback callback) {
+  EnterBuildMode(data, pay, std::move(callback),
+                 [&] { return Construction::CreateBuildMode(data, Ahead(1)); });
 }
 
-void PlayerCharacterCraft::CraftCharacterBuildMode(const CharacterData* data, bool pay, BuildCallback callback) {
+void PlayerCharacterCraft::CraftPlantBuildMode(const PlantData* data, int stage, bool pay,
+                                               BuildCallback callback) {
+  EnterBuildMode(data, pay, std::move(callback),
+                 [&] { return Plant::CreateBuildMode(data, Ahead(0), stage); });
+}
+
+void PlayerCharacterCraft::CraftCharacterBuildMode(const CharacterData* data, bool pay,
+                                                   BuildCallback callback) {
   EnterBuildMode(data, pay, std::move(callback), [&] { return Character::CreateBuildMode(data, Ahead(1)); });
 }
 
@@ -35,10 +42,6 @@ void PlayerCharacterCraft::EnterBuildMode(const CraftData* data, bool pay, Build
   build_pay_cost = pay;
   build_callback = std::move(callback);
   build_timer = 0;
-}
-
-bool PlayerCharacterCraft::IsBuildAffordable() const {
-  return (!build_pay_cost || CanCraft(current_build_data, true)) && (!build_condition_ || build_condition_());
 }
 
 bool PlayerCharacterCraft::FixGhostAt(Vec3 pos) {
@@ -75,12 +78,12 @@ void PlayerCharacterCraft::CompleteBuilding(Vec3 pos) {
   character->FaceTorward(pos);
   if (build_pay_cost) PayCraftingCost(current_build_data);
   built->FinishBuild();
-  character->Data()->AddCraftCount(current_build_data->id);
+  character->Data().AddCraftCount(current_build_data->id);
   ForgetGhost();
 
   character->StopAutoMove();
   PlayerUI::CancelSelectionOf(character->player_id);
-  TheAudio::SFX("craft", built->build_audio, 0.8f);
+  TheAudio::SFX("craft", built->build_audio);
   onBuild(built);
   if (callback) callback(built);
   character->TriggerAction(1);
@@ -98,7 +101,6 @@ void PlayerCharacterCraft::ForgetGhost() {
   current_buildable = nullptr;
   current_build_data = nullptr;
   build_callback = nullptr;
-  build_condition_ = nullptr;
   clicked_build = false;
 }
 

@@ -74,7 +74,8 @@ void PlayerCharacterClimb::StopClimb() {
 void PlayerCharacterClimb::StopClimbTop() {
   const Ladder* ladder = climb_ladder;
   StopClimb();
-  if (ladder) object().Move(LookRotation(-ladder->GetOffsetDir(object().position())) * ladder->top_jump_offset);
+  if (ladder)
+    object().Move(LookRotation(-ladder->GetOffsetDir(object().position())) * ladder->top_jump_offset);
 }
 
 }  // namespace vornly::QuarrowEngine

@@ -1,12 +1,12 @@
 #include "craft/player/parts/player_character_combat.h"
 
-#include "craft/core/player_data.h"
+#include "craft/core/save/player_data.h"
 #include "craft/core/the_audio.h"
 #include "craft/player/parts/player_character_attribute.h"
 #include "craft/player/parts/player_character_inventory.h"
 #include "craft/player/projectile.h"
 #include "craft/player/the_camera.h"
-#include "craft/world/destructible.h"
+#include "craft/world/objects/destructible.h"
 #include "craft/world/selectable.h"
 #include "engine/scene/time.h"
 
@@ -17,7 +17,9 @@ constexpr float kAimDistance = 10;
 
 }  // namespace
 
-const ItemData* PlayerCharacterCombat::Weapon() const { return character->EquipData()->GetEquippedWeaponData(); }
+const ItemData* PlayerCharacterCombat::Weapon() const {
+  return character->EquipData().GetEquippedWeaponData();
+}
 
 const ItemData* PlayerCharacterCombat::WeaponAgainst(const Destructible* target) const {
   return !target || CanWeaponHitTarget(target) ? Weapon() : nullptr;
@@ -25,17 +27,17 @@ const ItemData* PlayerCharacterCombat::WeaponAgainst(const Destructible* target)
 
 bool PlayerCharacterCombat::CanAttack(const Destructible* target) const {
   if (!can_attack || !target || !target->CanBeAttacked()) return false;
-  return target->required_item ? character->EquipData()->HasItemInGroup(target->required_item, 1)
+  return target->required_item ? character->EquipData().HasItemInGroup(target->required_item, 1)
                                : target->attack_group != AttackGroup::Ally;
 }
 
 bool PlayerCharacterCombat::CanAutoAttack(const Destructible* target) const {
-  return CanAttack(target) &&
-         (target->required_item || target->attack_group == AttackGroup::Enemy || !target->GetSelectable()->CanAutoInteract());
+  return CanAttack(target) && (target->required_item || target->attack_group == AttackGroup::Enemy ||
+                               !target->GetSelectable()->CanAutoInteract());
 }
 
 bool PlayerCharacterCombat::HasRangedProjectile() const {
-  return HasRangedWeapon() && character->GetInventoryData()->HasItemInGroup(Weapon()->projectile_group, 1);
+  return HasRangedWeapon() && character->GetInventoryData().HasItemInGroup(Weapon()->projectile_group, 1);
 }
 
 bool PlayerCharacterCombat::CanWeaponAttackRanged(const Destructible* target) const {
@@ -61,8 +63,11 @@ int PlayerCharacterCombat::GetAttackDamage(const Destructible* target) const {
 
 int PlayerCharacterCombat::GetArmor() const {
   int armor = base_armor;
-  for (const auto& [slot, stack] : character->EquipData()->items) armor += stack.GetItem() ? stack.GetItem()->armor : 0;
-  return armor + RoundToInt(std::clamp(character->Attributes()->GetBonusEffectTotal(BonusType::ArmorBoost) * armor, -1e6f, 1e6f));
+  for (const auto& [slot, stack] : character->EquipData().items)
+    armor += stack.GetItem() ? stack.GetItem()->armor : 0;
+  return armor +
+         RoundToInt(std::clamp(character->Attributes()->GetBonusEffectTotal(BonusType::ArmorBoost) * armor,
+                               -1e6f, 1e6f));
 }
 
 float PlayerCharacterCombat::GetAttackCooldown() const {
@@ -96,7 +101,8 @@ float PlayerCharacterCombat::GetAttackStikesInterval(const Destructible* target)
 
 Vec3 PlayerCharacterCombat::GetProjectileSpawnPos() const {
   const ItemData* weapon = Weapon();
-  const EquipAttach* hand = weapon ? character->Inventory()->GetEquipAttachment(weapon->equip_slot, weapon->equip_side) : nullptr;
+  const EquipAttach* hand =
+      weapon ? character->Inventory()->GetEquipAttachment(weapon->equip_slot, weapon->equip_side) : nullptr;
   return hand ? hand->object().position() : object().position() + kUp;
 }
 
@@ -115,7 +121,8 @@ void PlayerCharacterCombat::DoAttack(Destructible* target) {
 }
 
 void PlayerCharacterCombat::DoAttackNoTarget() {
-  if (!character->IsDoingAction() && HasRangedWeapon()) attack_routine = StartRoutine(RunAttack(nullptr, false));
+  if (!character->IsDoingAction() && HasRangedWeapon())
+    attack_routine = StartRoutine(RunAttack(nullptr, false));
 }
 
 Routine PlayerCharacterCombat::RunAttack(Ref<Destructible> target, bool aimed) {
@@ -156,12 +163,14 @@ void PlayerCharacterCombat::Strike(Destructible* target, bool ranged) {
 void PlayerCharacterCombat::ShootAhead() {
   const TheCamera& camera = *TheCamera::Get();
   Projectile* shot = Shoot(camera.IsFreeRotation() ? camera.GetFacingDir() : object().forward());
-  if (shot && camera.IsFreeRotation()) shot->SetInitialCurve(camera.GetAimDir(character, kAimDistance), kAimDistance);
+  if (shot && camera.IsFreeRotation())
+    shot->SetInitialCurve(camera.GetAimDir(character, kAimDistance), kAimDistance);
 }
 
 Projectile* PlayerCharacterCombat::Shoot(Vec3 direction) {
   const ItemData* weapon = HasRangedWeapon() ? Weapon() : nullptr;
-  const InventoryItemData* stack = weapon ? character->Inventory()->GetFirstItemInGroup(weapon->projectile_group) : nullptr;
+  const auto stack =
+      weapon ? character->Inventory()->GetFirstItemInGroup(weapon->projectile_group) : std::nullopt;
   const ItemData* ammo = stack ? stack->GetItem() : nullptr;
   if (!ammo || !ammo->projectile_prefab) return nullptr;
   const Vec3 origin = GetProjectileSpawnPos();
@@ -193,8 +202,8 @@ void PlayerCharacterCombat::TakeDamage(int damage) {
   character->Inventory()->UpdateAllEquippedItemsDurability(false, -1);
   character->StopSleep();
   TheCamera::Get()->Shake(2, 0.5f);
-  TheAudio::SFX("player", hit_sound, 0.8f);
-  if (hit_fx) hit_fx.Instantiate(object().position());
+  TheAudio::SFX("player", hit_sound);
+  SpawnEffect(hit_fx, object().position());
   onDamaged();
 }
 
@@ -205,19 +214,19 @@ void PlayerCharacterCombat::Kill() {
   character->CancelAction();
   character->StopSleep();
   character->StopMove();
-  TheAudio::SFX("player", death_sound, 0.8f);
-  if (death_fx) death_fx.Instantiate(object().position());
+  TheAudio::SFX("player", death_sound);
+  SpawnEffect(death_fx, object().position());
   onDeath();
 }
 
 int PlayerCharacterCombat::CountTotalKilled(const CraftData* recipe) const {
-  return recipe ? character->Data()->GetKillCount(recipe->id) : 0;
+  return recipe ? character->Data().GetKillCount(recipe->id) : 0;
 }
 
 void PlayerCharacterCombat::ResetKillCount(const CraftData* recipe) {
-  if (recipe) character->Data()->ResetKillCount(recipe->id);
+  if (recipe) character->Data().ResetKillCount(recipe->id);
 }
 
-void PlayerCharacterCombat::ResetKillCount() { character->Data()->ResetKillCount(); }
+void PlayerCharacterCombat::ResetKillCount() { character->Data().ResetKillCount(); }
 
 }  // namespace vornly::QuarrowEngine

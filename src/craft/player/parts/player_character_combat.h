@@ -1,6 +1,6 @@
 #pragma once
 
-#include "craft/core/item_data.h"
+#include "craft/core/catalogue/item_data.h"
 #include "craft/player/parts/player_part.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
@@ -36,7 +36,9 @@ class PlayerCharacterCombat : public PlayerPart {
   bool CanWeaponAttackRanged(const Destructible* target) const;
   bool CanWeaponHitTarget(const Destructible* target) const;
 
-  float GetAttackRange(const Destructible* target) const { return CanWeaponHitTarget(target) ? Weapon()->range : attack_range; }
+  float GetAttackRange(const Destructible* target) const {
+    return CanWeaponHitTarget(target) ? Weapon()->range : attack_range;
+  }
   float GetTargetAttackRange(const Destructible* target) const;
   bool IsAttackTargetInRange(const Destructible* target) const;
   int GetAttackDamage(const Destructible* target) const;

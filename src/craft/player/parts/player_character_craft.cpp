@@ -1,15 +1,15 @@
 #include "craft/player/parts/player_character_craft.h"
 
-#include "craft/core/player_data.h"
+#include "craft/core/save/player_data.h"
 #include "craft/core/the_audio.h"
 #include "craft/player/ingredients.h"
 #include "craft/player/parts/player_character_inventory.h"
 #include "craft/player/player_controls.h"
 #include "craft/ui/player_ui.h"
-#include "craft/world/character.h"
-#include "craft/world/construction.h"
-#include "craft/world/craft_station.h"
-#include "craft/world/plant.h"
+#include "craft/world/creatures/character.h"
+#include "craft/world/devices/stations.h"
+#include "craft/world/objects/construction.h"
+#include "craft/world/objects/plant.h"
 #include "engine/scene/time.h"
 
 namespace vornly::QuarrowEngine {
@@ -20,20 +20,24 @@ bool PlayerCharacterCraft::CanCraft(const CraftData* recipe, bool skip_near) con
   for (const auto& [requirement, count] : cost.craft_requirements) {
     if (CountRequirements(requirement) < count) return false;
   }
-  return HoldsIngredients(*character->Inventory(), cost) &&
+  const PlayerCharacterInventory* inventory = character->Inventory();
+  return HoldsIngredients(cost, std::bind_front(&PlayerCharacterInventory::CountItem, inventory),
+                          std::bind_front(&PlayerCharacterInventory::CountItemInGroup, inventory)) &&
          (skip_near || !cost.craft_near || IsNearOrEquipped(cost.craft_near));
 }
 
 bool PlayerCharacterCraft::IsNearOrEquipped(const GroupData* group) const {
-  return character->IsNearGroup(group) || character->EquipData()->HasItemInGroup(group, 1);
+  return character->IsNearGroup(group) || character->EquipData().HasItemInGroup(group, 1);
 }
 
 int PlayerCharacterCraft::CountRequirements(const CraftData* requirement) const {
   const ItemData* item = requirement->GetItem();
-  return item ? character->Inventory()->CountItem(item) : Craftable::CountSceneObjects(requirement);
+  return item ? character->Inventory()->CountItem(item) : SObject::CountSceneObjects(requirement);
 }
 
-CraftStation* PlayerCharacterCraft::GetCraftStation() const { return CraftStation::GetNearestInRange(object().position()); }
+CraftStation* PlayerCharacterCraft::GetCraftStation() const {
+  return CraftStation::GetNearestInRange(object().position());
+}
 
 std::vector<const GroupData*> PlayerCharacterCraft::GetCraftGroups() const {
   const CraftStation* station = GetCraftStation();
@@ -41,7 +45,8 @@ std::vector<const GroupData*> PlayerCharacterCraft::GetCraftGroups() const {
 }
 
 void PlayerCharacterCraft::OnStart() {
-  if (PlayerUI* hud = PlayerUI::Get(character->player_id)) hud->onCancelSelection.Add(this, &PlayerCharacterCraft::CancelBuilding);
+  if (PlayerUI* hud = PlayerUI::Get(character->player_id))
+    hud->onCancelSelection.Add(this, &PlayerCharacterCraft::CancelBuilding);
 }
 
 void PlayerCharacterCraft::OnFrame() {
@@ -64,7 +69,7 @@ void PlayerCharacterCraft::StartCraftingOrBuilding(const CraftData* recipe) {
     CancelBuilding();
     StartCrafting(recipe);
   }
-  TheAudio::SFX("craft", recipe->craft_sound, 0.8f);
+  TheAudio::SFX("craft", recipe->craft_sound);
 }
 
 void PlayerCharacterCraft::StartCrafting(const CraftData* recipe) {
@@ -88,7 +93,9 @@ void PlayerCharacterCraft::CancelCrafting() {
 }
 
 float PlayerCharacterCraft::GetCraftProgress() const {
-  return current_crafting && current_crafting->craft_duration > 0.01f ? craft_timer / current_crafting->craft_duration : 0;
+  return current_crafting && current_crafting->craft_duration > 0.01f
+             ? craft_timer / current_crafting->craft_duration
+             : 0;
 }
 
 void PlayerCharacterCraft::PayCraftingCost(const CraftData* recipe) {
@@ -104,7 +111,7 @@ bool PlayerCharacterCraft::Settle(const CraftData* recipe, bool pay) {
 }
 
 void PlayerCharacterCraft::Record(const CraftData* recipe) {
-  character->Data()->AddCraftCount(recipe->id);
+  character->Data().AddCraftCount(recipe->id);
   onCraft(recipe);
 }
 
@@ -143,16 +150,16 @@ Character* PlayerCharacterCraft::CraftCharacter(const CharacterData* data, bool 
   return made;
 }
 
-void PlayerCharacterCraft::LearnCraft(const std::string& craft_id) { character->Data()->UnlockID(craft_id); }
+void PlayerCharacterCraft::LearnCraft(const std::string& craft_id) { character->Data().UnlockID(craft_id); }
 
 int PlayerCharacterCraft::CountTotalCrafted(const CraftData* recipe) const {
-  return recipe ? character->Data()->GetCraftCount(recipe->id) : 0;
+  return recipe ? character->Data().GetCraftCount(recipe->id) : 0;
 }
 
 void PlayerCharacterCraft::ResetCraftCount(const CraftData* recipe) {
-  if (recipe) character->Data()->ResetCraftCount(recipe->id);
+  if (recipe) character->Data().ResetCraftCount(recipe->id);
 }
 
-void PlayerCharacterCraft::ResetCraftCount() { character->Data()->ResetCraftCount(); }
+void PlayerCharacterCraft::ResetCraftCount() { character->Data().ResetCraftCount(); }
 
 }  // namespace vornly::QuarrowEngine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "craft/core/craft_data.h"
+#include "craft/core/catalogue/craft_data.h"
 #include "craft/player/parts/player_part.h"
 
 namespace vornly::QuarrowEngine {
@@ -47,8 +47,6 @@ class PlayerCharacterCraft : public PlayerPart {
   void CraftConstructionBuildMode(const ConstructionData* data, bool pay = true, BuildCallback callback = {});
   void CraftPlantBuildMode(const PlantData* data, int stage, bool pay = true, BuildCallback callback = {});
   void CraftCharacterBuildMode(const CharacterData* data, bool pay = true, BuildCallback callback = {});
-  /// The build goes ahead only while this holds; it is forgotten with the ghost.
-  void SetBuildCondition(std::function<bool()> condition) { build_condition_ = std::move(condition); }
   /// Chooses the site, and walks there.
   void TryBuildAt(Vec3 pos);
   void StartCraftBuilding();
@@ -77,8 +75,9 @@ class PlayerCharacterCraft : public PlayerPart {
   void Record(const CraftData* recipe);
   Vec3 Ahead(float distance) const { return object().position() + object().forward() * distance; }
 
-  void EnterBuildMode(const CraftData* data, bool pay, BuildCallback callback, const std::function<Component*()>& make_ghost);
-  bool IsBuildAffordable() const;
+  void EnterBuildMode(const CraftData* data, bool pay, BuildCallback callback,
+                      const std::function<Component*()>& make_ghost);
+  bool IsBuildAffordable() const { return !build_pay_cost || CanCraft(current_build_data, true); }
   bool FixGhostAt(Vec3 pos);
   void ForgetGhost();
 
@@ -89,7 +88,6 @@ class PlayerCharacterCraft : public PlayerPart {
   Ref<Buildable> current_buildable;
   const CraftData* current_build_data = nullptr;
   BuildCallback build_callback;
-  std::function<bool()> build_condition_;
   float build_timer = 0;
   bool clicked_build = false, build_pay_cost = false;
 };

@@ -1,4 +1,4 @@
-#include "craft/core/player_data.h"
+#include "craft/core/save/player_data.h"
 #include "craft/core/unique_id.h"
 #include "craft/player/parts/player_character_inventory.h"
 
@@ -6,95 +6,102 @@ namespace vornly::QuarrowEngine {
 namespace {
 
 /// A bag's contents go by the bag's own id.
-bool WouldHoldItself(const InventoryData& inventory, const InventoryItemData* stack) {
+bool WouldHoldItself(const InventoryData& inventory, const InventoryData::Stack& stack) {
   return stack && stack->uid == inventory.uid;
 }
 
 }  // namespace
 
-std::vector<const InventoryItemData*> PlayerCharacterInventory::GetAllEquippedBags() const {
-  std::vector<const InventoryItemData*> bags;
-  for (const auto& [slot, stack] : EquipData()->items) {
+std::vector<InventoryItemData> PlayerCharacterInventory::GetAllEquippedBags() const {
+  std::vector<InventoryItemData> bags;
+  for (const auto& [slot, stack] : EquipData().items) {
     const ItemData* item = stack.GetItem();
-    if (item && item->bag_size > 0 && !stack.uid.empty()) bags.push_back(&stack);
+    if (item && item->bag_size > 0 && !stack.uid.empty()) bags.push_back(stack);
   }
   return bags;
 }
 
-const InventoryItemData* PlayerCharacterInventory::GetBestEquippedBag() const {
+InventoryData::Stack PlayerCharacterInventory::GetBestEquippedBag() const {
   const auto bags = GetAllEquippedBags();
-  return bags.empty() ? nullptr : std::ranges::max(bags, {}, [](auto* bag) { return bag->GetItem()->bag_size; });
+  if (bags.empty()) return std::nullopt;
+  return std::ranges::max(bags, {}, [](const InventoryItemData& bag) { return bag.GetItem()->bag_size; });
 }
 
-void PlayerCharacterInventory::EquipItem(InventoryData* inventory, int islot) {
-  const ItemData* item = inventory ? inventory->GetItemData(islot) : nullptr;
+void PlayerCharacterInventory::EquipItem(InventoryData& inventory, int islot) {
+  const ItemData* item = inventory.GetItemData(islot);
   if (item && item->type == ItemType::Equipment) EquipItemTo(inventory, islot, item->equip_slot);
 }
 
-void PlayerCharacterInventory::EquipItemTo(InventoryData* inventory, int islot, EquipSlot eslot) {
-  InventoryData& equipment = *EquipData();
-  if (!inventory || inventory == &equipment || !inventory->HasItemIn(islot) || eslot <= EquipSlot::None) return;
-  const InventoryItemData stack = *inventory->GetItem(islot);
+void PlayerCharacterInventory::EquipItemTo(InventoryData& inventory, int islot, EquipSlot eslot) {
+  InventoryData& equipment = EquipData();
+  if (&inventory == &equipment || !inventory.HasItemIn(islot) || eslot <= EquipSlot::None) return;
+  const InventoryItemData stack = *inventory.GetItem(islot);
   if (!stack.GetItem()) return;
 
-  std::optional<InventoryItemData> worn;
-  if (equipment.HasEquippedItem(eslot)) worn = *equipment.GetEquippedItem(eslot);
+  const auto worn = equipment.GetEquippedItem(eslot);
   const bool can_swap = stack.quantity == 1 && stack.GetItem()->type == ItemType::Equipment;
-  if (worn && (!can_swap || WouldHoldItself(*inventory, &*worn))) return;
+  if (worn && (!can_swap || WouldHoldItself(inventory, worn))) return;
 
-  inventory->RemoveItemAt(islot, 1);
+  inventory.RemoveItemAt(islot, 1);
   equipment.EquipItem(eslot, stack.item_id, stack.durability, stack.uid);
-  if (worn) inventory->AddItemAt(worn->item_id, islot, 1, worn->durability, worn->uid);
+  if (worn) inventory.AddItemAt(worn->item_id, islot, 1, worn->durability, worn->uid);
 }
 
 void PlayerCharacterInventory::UnequipItem(EquipSlot eslot) {
-  if (!EquipData()->HasEquippedItem(eslot)) return;
-  const InventoryItemData worn = *EquipData()->GetEquippedItem(eslot);
+  if (!EquipData().HasEquippedItem(eslot)) return;
+  const InventoryItemData worn = EquipData().GetEquippedItem(eslot);
   InventoryData* inventory = GetValidInventory(worn.GetItem(), 1);
-  if (!inventory || WouldHoldItself(*inventory, &worn)) return;
-  EquipData()->UnequipItem(eslot);
+  if (!inventory || WouldHoldItself(*inventory, worn)) return;
+  EquipData().UnequipItem(eslot);
   inventory->AddItem(worn.item_id, 1, worn.durability, worn.uid);
 }
 
-void PlayerCharacterInventory::UnequipItemTo(InventoryData* inventory, EquipSlot eslot, int islot) {
-  const ItemData* item = EquipData()->GetEquippedItemData(eslot);
-  if (!item || !inventory || inventory == EquipData() || islot < 0) return;
-  const InventoryItemData worn = *EquipData()->GetEquippedItem(eslot);
-  if (WouldHoldItself(*inventory, &worn)) return;
+void PlayerCharacterInventory::UnequipItemTo(InventoryData& inventory, EquipSlot eslot, int islot) {
+  const ItemData* item = EquipData().GetEquippedItemData(eslot);
+  if (!item || &inventory == &EquipData() || islot < 0) return;
+  const InventoryItemData worn = EquipData().GetEquippedItem(eslot);
+  if (WouldHoldItself(inventory, worn)) return;
 
-  const bool stacks = inventory->IsItemIn(item->id, islot) && inventory->GetItem(islot)->quantity < item->inventory_max;
-  if (stacks || !inventory->HasItemIn(islot)) {
-    EquipData()->UnequipItem(eslot);
-    inventory->AddItemAt(worn.item_id, islot, 1, worn.durability, worn.uid);
-  } else if (const ItemData* other = inventory->GetItemData(islot); other && other->equip_slot == item->equip_slot) {
+  const bool stacks =
+      inventory.IsItemIn(item->id, islot) && inventory.GetItem(islot)->quantity < item->inventory_max;
+  if (stacks || !inventory.HasItemIn(islot)) {
+    EquipData().UnequipItem(eslot);
+    inventory.AddItemAt(worn.item_id, islot, 1, worn.durability, worn.uid);
+  } else if (const ItemData* other = inventory.GetItemData(islot);
+             other && other->equip_slot == item->equip_slot) {
     EquipItemTo(inventory, islot, eslot);
   }
 }
 
 void PlayerCharacterInventory::RemoveEquipItem(EquipSlot eslot) {
-  const ItemData* item = EquipData()->GetEquippedItemData(eslot);
-  EquipData()->UnequipItem(eslot);
+  const ItemData* item = EquipData().GetEquippedItemData(eslot);
+  EquipData().UnequipItem(eslot);
   const ItemData* empty = item ? item->container_data : nullptr;
-  if (empty) EquipData()->EquipItem(eslot, empty->id, empty->durability, UniqueID::GenerateUniqueID(11, 17));
+  if (empty) EquipData().EquipItem(eslot, empty->id, empty->durability, UniqueID::GenerateUniqueID());
 }
 
 void PlayerCharacterInventory::UpdateAllEquippedItemsDurability(bool weapon, float value) {
-  for (auto& [slot, stack] : EquipData()->items) {
+  for (auto& [slot, stack] : EquipData().items) {
     const ItemData* item = stack.GetItem();
-    if (item && item->IsWeapon() == weapon && item->durability_type == DurabilityType::UsageCount) stack.durability += value;
+    if (item && item->IsWeapon() == weapon && item->durability_type == DurabilityType::UsageCount)
+      stack.durability += value;
   }
 }
 
-void PlayerCharacterInventory::SwapItems(InventoryData* first, int first_slot, InventoryData* second, int second_slot) {
-  if (WouldHoldItself(*second, first->GetItem(first_slot)) || WouldHoldItself(*first, second->GetItem(second_slot))) return;
-  PlayerData::Get()->SwapInventoryItems(first, first_slot, second, second_slot);
+void PlayerCharacterInventory::SwapItems(InventoryData& first, int first_slot, InventoryData& second,
+                                         int second_slot) {
+  if (WouldHoldItself(second, first.GetItem(first_slot)) ||
+      WouldHoldItself(first, second.GetItem(second_slot)))
+    return;
+  PlayerData::SwapInventoryItems(first, first_slot, second, second_slot);
 }
 
-void PlayerCharacterInventory::CombineItems(InventoryData* first, int first_slot, InventoryData* second, int second_slot) {
-  const InventoryItemData *a = first->GetItem(first_slot), *b = second->GetItem(second_slot);
-  if (!a || !b || a == b || a->item_id != b->item_id || !a->GetItem()) return;
+void PlayerCharacterInventory::CombineItems(InventoryData& first, int first_slot, InventoryData& second,
+                                            int second_slot) {
+  const auto a = first.GetItem(first_slot), b = second.GetItem(second_slot);
+  if (!a || !b || a->item_id != b->item_id || !a->GetItem()) return;
   if (int64_t{a->quantity} + b->quantity >= a->GetItem()->inventory_max) return;
-  PlayerData::Get()->CombineInventoryItems(first, first_slot, second, second_slot);
+  PlayerData::CombineInventoryItems(first, first_slot, second, second_slot);
 }
 
 EquipAttach* PlayerCharacterInventory::GetEquipAttachment(EquipSlot slot, EquipSide side) const {
@@ -121,7 +128,7 @@ EquipItem* PlayerCharacterInventory::SpawnMesh(const ItemData& item) const {
 }
 
 void PlayerCharacterInventory::OnFrame() {
-  const InventoryData& equipment = *EquipData();
+  const InventoryData& equipment = EquipData();
   for (const auto& [slot, stack] : equipment.items) {
     const ItemData* item = stack.GetItem();
     if (item && !equipped_items.contains(item->id)) equipped_items[item->id] = SpawnMesh(*item);

@@ -2,18 +2,18 @@
 
 #include <climits>
 
-#include "craft/core/player_data.h"
+#include "craft/core/save/player_data.h"
 #include "craft/core/the_audio.h"
 #include "craft/core/unique_id.h"
 #include "craft/player/parts/player_character_attribute.h"
 #include "craft/player/parts/player_character_craft.h"
 #include "craft/ui/player_ui.h"
-#include "craft/world/buildable.h"
-#include "craft/world/character.h"
-#include "craft/world/construction.h"
-#include "craft/world/item.h"
-#include "craft/world/item_take_fx.h"
-#include "craft/world/plant.h"
+#include "craft/world/creatures/character.h"
+#include "craft/world/effects/item_billboards.h"
+#include "craft/world/objects/buildable.h"
+#include "craft/world/objects/construction.h"
+#include "craft/world/objects/item.h"
+#include "craft/world/objects/plant.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
@@ -22,16 +22,16 @@ constexpr float kPickUpTime = 0.4f;
 
 }  // namespace
 
-InventoryData* PlayerCharacterInventory::GetInventoryData() const {
-  return InventoryData::Get(InventoryType::Inventory, character->player_id);
+InventoryData& PlayerCharacterInventory::GetInventoryData() const {
+  return *InventoryData::Get(InventoryType::Inventory, character->player_id);
 }
 
-InventoryData* PlayerCharacterInventory::EquipData() const {
-  return InventoryData::GetEquip(InventoryType::Equipment, character->player_id);
+InventoryData& PlayerCharacterInventory::EquipData() const {
+  return *InventoryData::GetEquip(InventoryType::Equipment, character->player_id);
 }
 
 InventoryData* PlayerCharacterInventory::BagData() const {
-  const InventoryItemData* bag = GetBestEquippedBag();
+  const auto bag = GetBestEquippedBag();
   if (!bag) return nullptr;
   InventoryData* contents = InventoryData::Get(InventoryType::Bag, bag->uid);
   contents->size = bag->GetItem()->bag_size;
@@ -39,13 +39,13 @@ InventoryData* PlayerCharacterInventory::BagData() const {
 }
 
 std::vector<InventoryData*> PlayerCharacterInventory::Containers() const {
-  std::vector containers{GetInventoryData(), EquipData(), BagData()};
+  std::vector containers{&GetInventoryData(), &EquipData(), BagData()};
   std::erase(containers, nullptr);
   return containers;
 }
 
 InventoryData* PlayerCharacterInventory::GetValidInventory(const ItemData* item, int quantity) const {
-  for (InventoryData* inventory : {GetInventoryData(), BagData()}) {
+  for (InventoryData* inventory : {&GetInventoryData(), BagData()}) {
     if (item && inventory && inventory->CanTakeItem(item->id, quantity)) return inventory;
   }
   return nullptr;
@@ -64,26 +64,26 @@ int PlayerCharacterInventory::CountItemInGroup(const GroupData* group) const {
 }
 
 bool PlayerCharacterInventory::HasEmptySlot() const {
-  return GetInventoryData()->HasEmptySlot() || (BagData() && BagData()->HasEmptySlot());
+  return GetInventoryData().HasEmptySlot() || (BagData() && BagData()->HasEmptySlot());
 }
 
-InventoryItemData* PlayerCharacterInventory::GetFirstItemInGroup(const GroupData* group) const {
+InventoryData::Stack PlayerCharacterInventory::GetFirstItemInGroup(const GroupData* group) const {
   for (InventoryData* inventory : Containers()) {
-    if (InventoryItemData* stack = inventory->GetFirstItemInGroup(group)) return stack;
+    if (auto stack = inventory->GetFirstItemInGroup(group)) return stack;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 void PlayerCharacterInventory::OnCreate() {
   PlayerPart::OnCreate();
   equip_attachments = object().GetAllInChildren<EquipAttach>();
   // Asked now: once anything starts, merely looking at the inventory makes it.
-  is_new_player_ = !PlayerData::Get()->HasInventory(character->player_id);
+  is_new_player_ = !PlayerData::Get().HasInventory(character->player_id);
 }
 
 void PlayerCharacterInventory::OnStart() {
-  GetInventoryData()->size = inventory_size;
-  EquipData()->size = 99;
+  GetInventoryData().size = inventory_size;
+  EquipData().size = 99;
   if (!is_new_player_) return;
   for (const ItemData* item : starting_items) AddOrDrop(GetInventoryData(), item, 1);
 }
@@ -100,54 +100,55 @@ void PlayerCharacterInventory::AutoTakeItem(Item* item) {
 }
 
 void PlayerCharacterInventory::PickUp(Item* item) {
-  // An item leaves the list when it is taken, but its object lasts until the frame ends.
-  InventoryData* inventory = Item::GetAll().Contains(item) ? GetValidInventory(item->data, item->quantity) : nullptr;
+  InventoryData* inventory = item ? GetValidInventory(item->data, item->quantity) : nullptr;
   if (!inventory) return;
-  const DroppedItemData* record = PlayerData::Get()->GetDroppedItem(item->GetUID());
-  const int slot = inventory->AddItem(item->data->id, item->quantity, record ? record->durability : item->data->durability,
-                                      item->GetUID());
+  const DroppedItemData* record = item->SaveData();
+  const int slot = inventory->AddItem(item->data->id, item->quantity,
+                                      record ? record->durability : item->data->durability, item->GetUID());
   ItemTakeFX::DoTakeFX(item->object().position(), item->data, inventory->type, slot);
   item->TakeItem();
 }
 
 void PlayerCharacterInventory::GainItem(const ItemData* item, int quantity, Vec3 source_pos) {
   InventoryData* roomy = GetValidInventory(item, quantity);
-  Gain(roomy ? roomy : GetInventoryData(), item, quantity, source_pos);
+  Gain(roomy ? *roomy : GetInventoryData(), item, quantity, source_pos);
 }
 
-void PlayerCharacterInventory::GainItem(InventoryData* inventory, const ItemData* item, int quantity) {
+void PlayerCharacterInventory::GainItem(InventoryData& inventory, const ItemData* item, int quantity) {
   Gain(inventory, item, quantity, object().position());
 }
 
-void PlayerCharacterInventory::Gain(InventoryData* inventory, const ItemData* item, int quantity, Vec3 source_pos) {
-  if (!inventory || !item) return;
-  const bool can_be_worn = quantity == 1 && item->equip_slot != EquipSlot::None && !inventory->HasEquippedItem(item->equip_slot);
-  if (inventory->type == InventoryType::Equipment && !can_be_worn) return GainItem(item, quantity, source_pos);
+void PlayerCharacterInventory::Gain(InventoryData& inventory, const ItemData* item, int quantity,
+                                    Vec3 source_pos) {
+  if (!item) return;
+  const bool can_be_worn =
+      quantity == 1 && item->equip_slot != EquipSlot::None && !inventory.HasEquippedItem(item->equip_slot);
+  if (inventory.type == InventoryType::Equipment && !can_be_worn) return GainItem(item, quantity, source_pos);
   const int slot = AddOrDrop(inventory, item, quantity);
-  if (slot >= 0) ItemTakeFX::DoTakeFX(source_pos, item, inventory->type, slot);
+  if (slot >= 0) ItemTakeFX::DoTakeFX(source_pos, item, inventory.type, slot);
 }
 
-int PlayerCharacterInventory::AddOrDrop(InventoryData* inventory, const ItemData* item, int quantity) {
-  if (!inventory->CanTakeItem(item->id, quantity)) {
+int PlayerCharacterInventory::AddOrDrop(InventoryData& inventory, const ItemData* item, int quantity) {
+  if (!inventory.CanTakeItem(item->id, quantity)) {
     Item::Create(item, object().position(), quantity);
     return -1;
   }
-  const std::string uid = UniqueID::GenerateUniqueID(11, 17);
-  if (inventory->type != InventoryType::Equipment) return inventory->AddItem(item->id, quantity, item->durability, uid);
-  inventory->EquipItem(item->equip_slot, item->id, item->durability, uid);
+  if (inventory.type != InventoryType::Equipment) return inventory.AddNewItem(*item, quantity);
+  inventory.EquipItem(item->equip_slot, item->id, item->durability, UniqueID::GenerateUniqueID());
   return static_cast<int>(item->equip_slot);
 }
 
-void PlayerCharacterInventory::GiveBackContainer(InventoryData* inventory, const ItemData* item, int quantity) {
+void PlayerCharacterInventory::GiveBackContainer(InventoryData& inventory, const ItemData* item,
+                                                 int quantity) {
   if (!item->container_data) return;
-  if (inventory->type == InventoryType::Equipment) return GainItem(inventory, item->container_data, quantity);
+  if (inventory.type == InventoryType::Equipment) return GainItem(inventory, item->container_data, quantity);
   AddOrDrop(inventory, item->container_data, quantity);
 }
 
-void PlayerCharacterInventory::EatItem(InventoryData* inventory, int slot) {
-  const ItemData* food = inventory ? inventory->GetItemData(slot) : nullptr;
-  if (!food || food->type != ItemType::Consumable || !inventory->IsItemIn(food->id, slot)) return;
-  inventory->RemoveItemAt(slot, 1);
+void PlayerCharacterInventory::EatItem(InventoryData& inventory, int slot) {
+  const ItemData* food = inventory.GetItemData(slot);
+  if (!food || food->type != ItemType::Consumable || !inventory.IsItemIn(food->id, slot)) return;
+  inventory.RemoveItemAt(slot, 1);
   GiveBackContainer(inventory, food, 1);
   character->StopSleep();
 
@@ -157,33 +158,33 @@ void PlayerCharacterInventory::EatItem(InventoryData* inventory, int slot) {
   needs.AddAttribute(AttributeType::Thirst, food->eat_thirst);
   needs.AddAttribute(AttributeType::Happiness, food->eat_happiness);
   for (const BonusEffectData* bonus : food->eat_bonus) {
-    character->Data()->AddTimedBonus(bonus->type, bonus->value, food->eat_bonus_duration);
+    character->Data().AddTimedBonus(bonus->type, bonus->value, food->eat_bonus_duration);
   }
   onEatItem(food);
 }
 
-void PlayerCharacterInventory::DropItem(InventoryData* inventory, int slot) {
-  const ItemData* item = inventory && inventory->HasItemIn(slot) ? inventory->GetItemData(slot) : nullptr;
+void PlayerCharacterInventory::DropItem(InventoryData& inventory, int slot) {
+  const ItemData* item = inventory.HasItemIn(slot) ? inventory.GetItemData(slot) : nullptr;
   if (!item) return;
   if (!item->CanBeDropped()) return BuildItem(inventory, slot);
-  const InventoryItemData stack = *inventory->GetItem(slot);
-  inventory->RemoveItemAt(slot, stack.quantity);
+  const InventoryItemData stack = *inventory.GetItem(slot);
+  inventory.RemoveItemAt(slot, stack.quantity);
   Item* dropped = Item::Create(item, character->GetPosition(), stack.quantity, stack.durability, stack.uid);
   PlayerUI::CancelSelectionOf(character->player_id);
   onDropItem(dropped);
 }
 
-void PlayerCharacterInventory::BuildItem(InventoryData* inventory, int slot) {
-  const ItemData* item = inventory && inventory->HasItemIn(slot) ? inventory->GetItemData(slot) : nullptr;
+void PlayerCharacterInventory::BuildItem(InventoryData& inventory, int slot) {
+  const ItemData* item = inventory.HasItemIn(slot) ? inventory.GetItemData(slot) : nullptr;
   if (!item || !item->CanBeBuilt()) return;
-  const float durability = inventory->GetItem(slot)->durability;
-  inventory->RemoveItemAt(slot, 1);
+  const float durability = inventory.GetItem(slot)->durability;
+  inventory.RemoveItemAt(slot, 1);
 
   PlayerCharacterCraft& craft = *character->Crafting();
   const Component* built = nullptr;
   if (item->construction_data) {
     const Construction* construction = craft.CraftConstruction(item->construction_data, false);
-    BuiltConstructionData* record = PlayerData::Get()->GetConstructed(construction->GetUID());
+    BuiltConstructionData* record = construction->SaveData();
     if (record && item->HasDurability()) record->durability = durability;
     built = construction;
   } else if (item->plant_data) {
@@ -191,34 +192,37 @@ void PlayerCharacterInventory::BuildItem(InventoryData* inventory, int slot) {
   } else {
     built = craft.CraftCharacter(item->character_data, false);
   }
-  if (const auto* buildable = built->object().Get<Buildable>()) TheAudio::SFX("craft", buildable->build_audio, 0.8f);
+  if (const auto* buildable = built->object().Get<Buildable>())
+    TheAudio::SFX("craft", buildable->build_audio);
   PlayerUI::CancelSelectionOf(character->player_id);
 }
 
 void PlayerCharacterInventory::UseItem(const ItemData* item, int quantity) {
   for (int i = 0; item && i < quantity; ++i) {
     const auto containers = Containers();
-    const auto holder = std::ranges::find_if(containers, [item](InventoryData* held) { return held->HasItem(item->id, 1); });
-    if (holder != containers.end()) UseItem(*holder, item, 1);
+    const auto holder =
+        std::ranges::find_if(containers, [item](InventoryData* held) { return held->HasItem(item->id, 1); });
+    if (holder != containers.end()) UseItem(**holder, item, 1);
   }
 }
 
-void PlayerCharacterInventory::UseItem(InventoryData* inventory, const ItemData* item, int quantity) {
-  const int used = inventory && item ? std::min(quantity, inventory->CountItem(item->id)) : 0;
+void PlayerCharacterInventory::UseItem(InventoryData& inventory, const ItemData* item, int quantity) {
+  const int used = item ? std::min(quantity, inventory.CountItem(item->id)) : 0;
   if (used <= 0) return;
-  inventory->RemoveItem(item->id, used);
+  inventory.RemoveItem(item->id, used);
   GiveBackContainer(inventory, item, used);
 }
 
 void PlayerCharacterInventory::UseItemInGroup(const GroupData* group, int quantity) {
   for (int i = 0; group && i < quantity; ++i) {
-    if (const InventoryItemData* stack = GetFirstItemInGroup(group)) UseItem(stack->GetItem(), 1);
+    if (const auto stack = GetFirstItemInGroup(group)) UseItem(stack->GetItem(), 1);
   }
 }
 
-void PlayerCharacterInventory::UseItemInGroup(InventoryData* inventory, const GroupData* group, int quantity) {
-  for (int i = 0; inventory && group && i < quantity; ++i) {
-    if (const InventoryItemData* stack = inventory->GetFirstItemInGroup(group)) UseItem(inventory, stack->GetItem(), 1);
+void PlayerCharacterInventory::UseItemInGroup(InventoryData& inventory, const GroupData* group,
+                                              int quantity) {
+  for (int i = 0; group && i < quantity; ++i) {
+    if (const auto stack = inventory.GetFirstItemInGroup(group)) UseItem(inventory, stack->GetItem(), 1);
   }
 }
 

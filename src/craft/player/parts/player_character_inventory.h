@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "craft/core/inventory_data.h"
+#include "craft/core/save/inventory_data.h"
 #include "craft/player/equip_item.h"
 #include "craft/player/parts/player_part.h"
 
@@ -20,53 +20,59 @@ class PlayerCharacterInventory : public PlayerPart {
   Event<Item*> onTakeItem, onDropItem;
   Event<const ItemData*> onEatItem;
 
-  InventoryData* GetInventoryData() const;
-  InventoryData* EquipData() const;
+  InventoryData& GetInventoryData() const;
+  InventoryData& EquipData() const;
   /// None without an equipped bag.
   InventoryData* BagData() const;
-  const InventoryItemData* GetBestEquippedBag() const;
-  std::vector<const InventoryItemData*> GetAllEquippedBags() const;
+  InventoryData::Stack GetBestEquippedBag() const;
+  std::vector<InventoryItemData> GetAllEquippedBags() const;
   /// The main inventory if it has room, else the bag if that has, else none.
   InventoryData* GetValidInventory(const ItemData* item, int quantity) const;
 
   int CountItem(const ItemData* item) const;
   int CountItemInGroup(const GroupData* group) const;
   bool HasItem(const ItemData* item, int quantity = 1) const { return CountItem(item) >= quantity; }
-  bool HasItemInGroup(const GroupData* group, int quantity = 1) const { return CountItemInGroup(group) >= quantity; }
+  bool HasItemInGroup(const GroupData* group, int quantity = 1) const {
+    return CountItemInGroup(group) >= quantity;
+  }
   bool HasEmptySlot() const;
   bool CanTakeItem(const ItemData* item, int quantity = 1) const { return GetValidInventory(item, quantity); }
-  InventoryItemData* GetFirstItemInGroup(const GroupData* group) const;
+  InventoryData::Stack GetFirstItemInGroup(const GroupData* group) const;
 
   /// Bends down first.
   void TakeItem(Item* item);
   void AutoTakeItem(Item* item);
   void GainItem(const ItemData* item, int quantity = 1) { GainItem(item, quantity, object().position()); }
   void GainItem(const ItemData* item, int quantity, Vec3 source_pos);
-  void GainItem(InventoryData* inventory, const ItemData* item, int quantity);
-  void EatItem(InventoryData* inventory, int slot);
+  void GainItem(InventoryData& inventory, const ItemData* item, int quantity);
+  void EatItem(InventoryData& inventory, int slot);
   /// What cannot be dropped is built.
-  void DropItem(InventoryData* inventory, int slot);
-  void BuildItem(InventoryData* inventory, int slot);
+  void DropItem(InventoryData& inventory, int slot);
+  void BuildItem(InventoryData& inventory, int slot);
 
   /// These give back what held the items, such as a bowl.
   void UseItem(const ItemData* item, int quantity = 1);
-  void UseItem(InventoryData* inventory, const ItemData* item, int quantity);
+  void UseItem(InventoryData& inventory, const ItemData* item, int quantity);
   void UseItemInGroup(const GroupData* group, int quantity = 1);
-  void UseItemInGroup(InventoryData* inventory, const GroupData* group, int quantity);
+  void UseItemInGroup(InventoryData& inventory, const GroupData* group, int quantity);
   void RemoveItem(const ItemData* item, int quantity = 1) { UseItem(item, quantity); }
 
-  void EquipItem(InventoryData* inventory, int islot);
-  void EquipItemTo(InventoryData* inventory, int islot, EquipSlot eslot);
+  void EquipItem(InventoryData& inventory, int islot);
+  void EquipItemTo(InventoryData& inventory, int islot, EquipSlot eslot);
   void UnequipItem(EquipSlot eslot);
-  void UnequipItemTo(InventoryData* inventory, EquipSlot eslot, int islot);
+  void UnequipItemTo(InventoryData& inventory, EquipSlot eslot, int islot);
   void RemoveEquipItem(EquipSlot eslot);
   void UpdateAllEquippedItemsDurability(bool weapon, float value);
-  void SwapItems(InventoryData* first, int first_slot, InventoryData* second, int second_slot);
-  void CombineItems(InventoryData* first, int first_slot, InventoryData* second, int second_slot);
+  void SwapItems(InventoryData& first, int first_slot, InventoryData& second, int second_slot);
+  void CombineItems(InventoryData& first, int first_slot, InventoryData& second, int second_slot);
 
   EquipAttach* GetEquipAttachment(EquipSlot slot, EquipSide side) const;
-  QuarrowEngine::EquipItem* GetEquippedWeaponMesh() const { return MeshOf(EquipData()->GetEquippedWeaponData()); }
-  QuarrowEngine::EquipItem* GetEquippedItemMesh(EquipSlot slot) const { return MeshOf(EquipData()->GetEquippedItemData(slot)); }
+  QuarrowEngine::EquipItem* GetEquippedWeaponMesh() const {
+    return MeshOf(EquipData().GetEquippedWeaponData());
+  }
+  QuarrowEngine::EquipItem* GetEquippedItemMesh(EquipSlot slot) const {
+    return MeshOf(EquipData().GetEquippedItemData(slot));
+  }
 
  private:
   void OnCreate() override;
@@ -77,9 +83,9 @@ class PlayerCharacterInventory : public PlayerPart {
   std::vector<InventoryData*> Containers() const;
   void PickUp(Item* item);
   /// The slot that took them; -1 when they fell to the ground.
-  int AddOrDrop(InventoryData* inventory, const ItemData* item, int quantity);
-  void GiveBackContainer(InventoryData* inventory, const ItemData* item, int quantity);
-  void Gain(InventoryData* inventory, const ItemData* item, int quantity, Vec3 source_pos);
+  int AddOrDrop(InventoryData& inventory, const ItemData* item, int quantity);
+  void GiveBackContainer(InventoryData& inventory, const ItemData* item, int quantity);
+  void Gain(InventoryData& inventory, const ItemData* item, int quantity, Vec3 source_pos);
   QuarrowEngine::EquipItem* MeshOf(const ItemData* item) const;
   QuarrowEngine::EquipItem* SpawnMesh(const ItemData& item) const;
 

@@ -1,7 +1,7 @@
 #include "craft/player/parts/player_character_ride.h"
 
 #include "craft/player/player_controls.h"
-#include "craft/world/animal_ride.h"
+#include "craft/world/creatures/animal_ride.h"
 #include "engine/scene/time.h"
 
 namespace vornly::QuarrowEngine {
@@ -35,7 +35,8 @@ void PlayerCharacterRide::OnFrame() {
   if (!riding_animal || riding_animal->IsDead()) return StopRide();
   const PlayerControls& keys = character->Controls();
   const bool asks_to_get_off = keys.IsPressJump() || keys.IsPressAction() || keys.IsPressUICancel();
-  if (asks_to_get_off && character->IsControlsEnabled() && Time::FrameCount() != mounted_in_frame_) StopRide();
+  if (asks_to_get_off && character->IsControlsEnabled() && Time::FrameCount() != mounted_in_frame_)
+    StopRide();
 }
 
 // Late, because the mount is then where it will be drawn.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "craft/core/layers.h"
 #include "craft/player/parts/player_part.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
@@ -11,7 +12,7 @@ class PlayerCharacterSwim : public PlayerPart {
  public:
   float swim_speed = 1;
   LayerMask water_layer = MaskOf(kWaterLayer);
-  LayerMask water_obstacle_layer = MaskOf(14);  // keeps others out of the water, and not a swimmer
+  LayerMask water_obstacle_layer = MaskOf(kWaterBlockerLayer);
   Ref<Object> swim_mesh_offset;
   float swim_offset_y = -1;
   Template swim_start_fx, swim_ongoing_fx;

@@ -1,6 +1,6 @@
 #include "craft/ui/menus/game_menus.h"
 
-#include "craft/core/player_data.h"
+#include "craft/core/save/player_data.h"
 #include "craft/core/the_audio.h"
 #include "craft/core/the_game.h"
 #include "craft/ui/menus/black_panel.h"
@@ -9,7 +9,7 @@
 namespace vornly::QuarrowEngine {
 namespace {
 
-bool IsSoundOn() { return PlayerData::Get()->master_volume > 0.1f; }
+bool IsSoundOn() { return PlayerData::Get().master_volume > 0.1f; }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void GameMenu::FadeThen(std::function<void()> leave) {
 void PausePanel::OnClickSave() { onSave(TheGame::Get()->Save()); }
 
 void PausePanel::OnClickMusicToggle() {
-  PlayerData::Get()->master_volume = IsSoundOn() ? 0 : 1;
+  PlayerData::Get().master_volume = IsSoundOn() ? 0 : 1;
   TheAudio::Get()->RefreshVolume();
 }
 

@@ -16,7 +16,8 @@ std::vector<Ref<MenuButton>> MenuButton::GetGroup(std::string_view group) {
 }
 
 MenuButton* MenuButton::GetGroupStart(std::string_view group) {
-  return button_list.Find([group](const MenuButton& other) { return other.group == group && other.starting; });
+  return button_list.Find(
+      [group](const MenuButton& other) { return other.group == group && other.starting; });
 }
 
 void MenuButton::Click() {

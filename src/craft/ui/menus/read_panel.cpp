@@ -12,7 +12,8 @@ std::map<int, Ref<ReadPanel>> panel_list;
 ReadPanel* ReadPanel::Get(int id) { return panel_list[id]; }
 
 bool ReadPanel::IsAnyVisible() {
-  return std::ranges::any_of(panel_list, [](const auto& entry) { return entry.second && entry.second->IsVisible(); });
+  return std::ranges::any_of(panel_list,
+                             [](const auto& entry) { return entry.second && entry.second->IsVisible(); });
 }
 
 void ReadPanel::OnCreate() {

@@ -19,7 +19,8 @@ T* Toward(IVec2 dir, const Ref<T>& left, const Ref<T>& right, const Ref<T>& top,
 }  // namespace
 
 KeyControlsUI* KeyControlsUI::Get(int player_id) {
-  return controls_ui_list.Find([player_id](const KeyControlsUI& keys) { return keys.player_id == player_id; });
+  return controls_ui_list.Find(
+      [player_id](const KeyControlsUI& keys) { return keys.player_id == player_id; });
 }
 
 const Registry<KeyControlsUI>& KeyControlsUI::GetAll() { return controls_ui_list; }
@@ -52,7 +53,8 @@ void KeyControlsUI::OnFrame() {
 void KeyControlsUI::Navigate(IVec2 dir) {
   const UISlot* slot = GetSelectedSlot();
   if (!slot) {
-    if (UISlotPanel* panel = Toward(dir, default_left, default_right, default_top, default_down)) panel->Focus();
+    if (UISlotPanel* panel = Toward(dir, default_left, default_right, default_top, default_down))
+      panel->Focus();
     return;
   }
   const UISlot* link = Toward(dir, slot->left, slot->right, slot->top, slot->down);
@@ -88,7 +90,8 @@ void KeyControlsUI::Press(const PlayerControls& controls) {
   if (reader && (controls.IsPressUISelect() || controls.IsPressUICancel())) reader->SetVisible(false);
 
   UISlotPanel* panel = GetFocusedPanel();
-  if (controls.IsPressAttack() && (dynamic_cast<InventoryPanel*>(panel) || dynamic_cast<EquipPanel*>(panel))) {
+  if (controls.IsPressAttack() &&
+      (dynamic_cast<InventoryPanel*>(panel) || dynamic_cast<EquipPanel*>(panel))) {
     ItemSlotPanel::CancelSelectionAll();
     UISlotPanel::UnfocusAll();
   }

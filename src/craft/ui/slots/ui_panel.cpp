@@ -11,7 +11,8 @@ void UIPanel::OnCreate() {
 }
 
 void UIPanel::OnFrame() {
-  canvas_group->alpha = Clamp01(canvas_group->alpha + (visible ? display_speed : -display_speed) * Time::Delta());
+  canvas_group->alpha =
+      Clamp01(canvas_group->alpha + (visible ? display_speed : -display_speed) * Time::Delta());
   if (!visible && canvas_group->alpha < 0.01f) object().SetActive(false);
 }
 

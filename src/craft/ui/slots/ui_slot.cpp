@@ -23,7 +23,8 @@ UISlot* UISlot::GetNearestActive(Vec2 anchor_pos, float range) {
   UISlot* nearest = nullptr;
   for (UISlot& slot : slot_list) {
     if (!slot.object().active()) continue;
-    const float distance = Distance(TheUI::Get()->ScreenPointToCanvasPos(slot.GetRect().ScreenCenter()), anchor_pos);
+    const float distance =
+        Distance(TheUI::Get()->ScreenPointToCanvasPos(slot.GetRect().ScreenCenter()), anchor_pos);
     if (distance >= range) continue;
     nearest = &slot;
     range = distance;
@@ -33,7 +34,9 @@ UISlot* UISlot::GetNearestActive(Vec2 anchor_pos, float range) {
 
 bool UISlot::IsVisible() const { return object().active_self() && (!parent || parent->IsVisible()); }
 
-UISlotPanel* UISlot::GetParent() const { return parent ? parent.get() : object().GetInParents<UISlotPanel>(); }
+UISlotPanel* UISlot::GetParent() const {
+  return parent ? parent.get() : object().GetInParents<UISlotPanel>();
+}
 
 void UISlot::OnCreate() {
   slot_list.Add(this);

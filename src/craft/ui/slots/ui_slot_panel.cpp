@@ -62,7 +62,8 @@ void UISlotPanel::PressSlot(int index) {
 }
 
 int UISlotPanel::CountActiveSlots() const {
-  return static_cast<int>(std::ranges::count_if(slots, [](UISlot* slot) { return slot->object().active_self(); }));
+  return static_cast<int>(
+      std::ranges::count_if(slots, [](UISlot* slot) { return slot->object().active_self(); }));
 }
 
 void UISlotPanel::HideSlots() {

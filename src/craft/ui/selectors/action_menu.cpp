@@ -2,7 +2,7 @@
 
 #include "craft/player/player_controls.h"
 #include "craft/player/player_controls_mouse.h"
-#include "craft/world/action.h"
+#include "craft/world/actions/action.h"
 
 namespace vornly::QuarrowEngine {
 

@@ -5,7 +5,8 @@
 namespace vornly::QuarrowEngine {
 
 bool StoragePanel::IsAnyVisible() {
-  return GetAll().Find([](ItemSlotPanel& panel) { return panel.IsVisible() && dynamic_cast<StoragePanel*>(&panel); });
+  return GetAll().Find(
+      [](ItemSlotPanel& panel) { return panel.IsVisible() && dynamic_cast<StoragePanel*>(&panel); });
 }
 
 void StoragePanel::OnCreate() {

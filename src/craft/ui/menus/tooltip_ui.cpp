@@ -18,9 +18,11 @@ void TooltipUI::OnFrame() {
   RefreshTooltip();
 }
 
-void TooltipUI::Set(Selectable& hovered, const std::string& atitle, const std::string& adesc, const Asset<Sprite>& aicon) {
+void TooltipUI::Set(Selectable& hovered, const std::string& atitle, const std::string& adesc,
+                    const Asset<Sprite>& aicon) {
   target = hovered;
-  for (auto [label, words] : {std::pair{title, &atitle}, {title2, &atitle}, {desc, &adesc}, {desc2, &adesc}}) {
+  for (auto [label, words] :
+       {std::pair{title, &atitle}, {title2, &atitle}, {desc, &adesc}, {desc2, &adesc}}) {
     if (label) label->text = *words;
   }
   if (icon) icon->sprite = aicon;

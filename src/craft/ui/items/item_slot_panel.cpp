@@ -5,7 +5,7 @@
 #include "craft/player/player_controls_mouse.h"
 #include "craft/ui/player_ui.h"
 #include "craft/ui/selectors/action_selector_ui.h"
-#include "craft/world/action.h"
+#include "craft/world/actions/action.h"
 #include "craft/world/selectable.h"
 
 namespace vornly::QuarrowEngine {
@@ -71,7 +71,8 @@ void ItemSlotPanel::OnStart() {
   }
   onDragStart.Add(this, [this](UISlot*) { CancelSelection(); });
   onDragEnd.Add(this, on_slot(&ItemSlotPanel::OnDragEnd));
-  onDragTo.Add(this, [this](UISlot* slot, UISlot* target) { OnDragTo(static_cast<ItemSlot&>(*slot), *target); });
+  onDragTo.Add(this,
+               [this](UISlot* slot, UISlot* target) { OnDragTo(static_cast<ItemSlot&>(*slot), *target); });
   onPressCancel.Add(this, [](UISlot*) {
     CancelSelectionAll();
     UnfocusAll();
@@ -85,14 +86,17 @@ void ItemSlotPanel::InitPanel() {
 
 void ItemSlotPanel::ShowOwnInventory(InventoryType type) {
   if (IsInventorySet() || !current_player || !PlayerData::Get().HasInventory(GetPlayerID())) return;
-  const InventoryData& own = type == InventoryType::Equipment ? current_player->EquipData() : current_player->GetInventoryData();
+  const InventoryData& own =
+      type == InventoryType::Equipment ? current_player->EquipData() : current_player->GetInventoryData();
   SetInventory(type, own.uid, own.size);
   Show(true);
 }
 
 void ItemSlotPanel::HideIfOutOfReach(const Selectable* opener) {
   if (!IsVisible() || !current_player) return;
-  if (!opener || Distance(opener->GetPosition(), current_player->object().position()) > 1.2f * opener->use_range) Hide();
+  if (!opener ||
+      Distance(opener->GetPosition(), current_player->object().position()) > 1.2f * opener->use_range)
+    Hide();
 }
 
 void ItemSlotPanel::RefreshPanel() {
@@ -124,10 +128,9 @@ void ItemSlotPanel::OnClick(ItemSlot& slot) {
   if (ItemSlot* selected = GetSelectedSlotInAllPanels()) {
     MergeSlots(*selected, slot);
     onMergeSlot(*selected, slot);
-  } else if (const ItemData* item = slot.GetItem()) {
+  } else if (slot.GetItem()) {
     CancelSelectionAll();
     selected_slot = slot.index;
-    if (const AAction* action = item->FindAutoAction(*current_player, slot)) action->DoSelectAction(*current_player, slot);
     onSelectSlot(slot);
   }
 }
@@ -137,7 +140,8 @@ void ItemSlotPanel::OnClickRight(ItemSlot& slot) {
   HideItemMenu();
   const ItemData* item = slot.GetItem();
   if (!item) return;
-  if (const AAction* action = item->FindAutoAction(*current_player, slot)) action->DoAction(*current_player, slot);
+  if (const AAction* action = item->FindAutoAction(*current_player, slot))
+    action->DoAction(*current_player, slot);
   ActionSelectorUI* menu = ActionSelectorUI::Get(GetPlayerID());
   if (!menu || !slot.GetInventoryItem() || item->actions.empty()) return;
   selected_right_slot = slot.index;

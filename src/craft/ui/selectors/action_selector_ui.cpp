@@ -3,7 +3,7 @@
 #include "craft/player/player_character.h"
 #include "craft/ui/items/item_slot_panel.h"
 #include "craft/ui/player_ui.h"
-#include "craft/world/action.h"
+#include "craft/world/actions/action.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
@@ -26,7 +26,8 @@ void ActionSelectorUI::Show(ItemSlot& shown) {
   if (!player || !shown.GetItem() || (IsVisible() && slot == &shown)) return;
   slot = shown;
   item_ = shown.GetItem();
-  Open(shown.object().position(), item_->actions, [&](const SAction& action) { return action.CanDoAction(*player, shown); });
+  Open(shown.object().position(), item_->actions,
+       [&](const SAction& action) { return action.CanDoAction(*player, shown); });
   if (animator) animator->SetBool("Solo", CountActiveSlots() == 1);
 }
 

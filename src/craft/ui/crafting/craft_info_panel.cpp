@@ -19,7 +19,8 @@ PlayerCharacter* CraftInfoPanel::GetPlayer() const { return PlayerOf(object()); 
 void CraftInfoPanel::OnCreate() {
   UIPanel::OnCreate();
   panel_list.Add(this);
-  if (!object().GetInParents<PlayerUI>()) Log::Error("Warning: Missing PlayerUI script as parent of {}", object().name);
+  if (!object().GetInParents<PlayerUI>())
+    Log::Error("Warning: Missing PlayerUI script as parent of {}", object().name);
 }
 
 void CraftInfoPanel::OnFrame() {
@@ -58,8 +59,10 @@ void CraftInfoPanel::RefreshPanel() {
   const PlayerCharacterCraft& craft = *GetPlayer()->Crafting();
   const CraftCostData cost = data->GetCraftCost();
   for (const auto& [item, count] : cost.craft_items) add_row(item, count, inventory.HasItem(item, count));
-  for (const auto& [group, count] : cost.craft_fillers) add_row(group, count, inventory.HasItemInGroup(group, count));
-  for (const auto& [other, count] : cost.craft_requirements) add_row(other, count, craft.CountRequirements(other) >= count);
+  for (const auto& [group, count] : cost.craft_fillers)
+    add_row(group, count, inventory.HasItemInGroup(group, count));
+  for (const auto& [other, count] : cost.craft_requirements)
+    add_row(other, count, craft.CountRequirements(other) >= count);
   if (cost.craft_near) add_row(cost.craft_near, 1, craft.IsNearOrEquipped(cost.craft_near));
   for (; row != craft_slots.end(); ++row) (*row)->Hide();
 

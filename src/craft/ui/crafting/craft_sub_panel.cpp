@@ -16,7 +16,9 @@ CraftSubPanel* CraftSubPanel::Get(int player_id) { return FindForPlayer(panel_li
 
 PlayerCharacter* CraftSubPanel::GetPlayer() const { return PlayerOf(object()); }
 
-CraftInfoPanel* CraftSubPanel::InfoPanel() const { return GetPlayer() ? CraftInfoPanel::Get(GetPlayer()->player_id) : nullptr; }
+CraftInfoPanel* CraftSubPanel::InfoPanel() const {
+  return GetPlayer() ? CraftInfoPanel::Get(GetPlayer()->player_id) : nullptr;
+}
 
 void CraftSubPanel::OnCreate() {
   UISlotPanel::OnCreate();
@@ -56,7 +58,8 @@ void CraftSubPanel::RefreshCraftPanel() {
   HideSlots();
   if (!current_category || !IsVisible() || !GetPlayer()) return;
   auto recipes = CraftData::GetAllCraftableInGroup(*GetPlayer(), current_category);
-  std::ranges::stable_sort(recipes, {}, [](const CraftData* data) { return std::tie(data->craft_sort_order, data->title); });
+  std::ranges::stable_sort(
+      recipes, {}, [](const CraftData* data) { return std::tie(data->craft_sort_order, data->title); });
   for (size_t i = 0; i < std::min(recipes.size(), slots.size()); ++i) {
     auto& slot = static_cast<ItemSlot&>(*slots[i]);
     slot.SetSlot(recipes[i], 1);

@@ -35,7 +35,8 @@ class ActionMenu : public UISlotPanel {
   void OnFrame() override;
 
   /// Opens at a place in the world, with a button for each action that is possible and not automatic.
-  void Open(Vec3 position, const std::vector<const SAction*>& actions, const std::function<bool(const SAction&)>& is_possible);
+  void Open(Vec3 position, const std::vector<const SAction*>& actions,
+            const std::function<bool(const SAction&)>& is_possible);
   virtual void OnCancel() { Hide(); }
 
   Ref<Animator> animator;

@@ -2,7 +2,7 @@
 
 #include "craft/player/player_character.h"
 #include "craft/player/the_camera.h"
-#include "craft/world/action.h"
+#include "craft/world/actions/action.h"
 #include "craft/world/selectable.h"
 
 namespace vornly::QuarrowEngine {
@@ -34,7 +34,9 @@ void ActionSelector::OnFrame() {
   ActionMenu::OnFrame();
   if (!IsVisible()) return;
   object().SetRotation(TheCamera::Get()->GetFacingRotation());
-  if (!select || !character || Distance(interact_pos, character->object().position()) > 1.2f * select->use_range) Hide();
+  if (!select || !character ||
+      Distance(interact_pos, character->object().position()) > 1.2f * select->use_range)
+    Hide();
 }
 
 void ActionSelector::Show(PlayerCharacter& player, Selectable& target, Vec3 pos) {

@@ -2,7 +2,7 @@
 
 #include "craft/player/ingredients.h"
 #include "craft/player/parts/player_character_inventory.h"
-#include "craft/world/mixing_pot.h"
+#include "craft/world/devices/stations.h"
 #include "craft/world/selectable.h"
 
 namespace vornly::QuarrowEngine {
@@ -34,18 +34,22 @@ void MixingPanel::RefreshPanel() {
   HideIfOutOfReach(mixing_pot ? mixing_pot->object().Get<Selectable>() : nullptr);
 }
 
-bool MixingPanel::CanMix() const { return mixing_pot && !crafed_item && GetInventory() && !GetInventory()->items.empty(); }
+bool MixingPanel::CanMix() const {
+  return mixing_pot && !crafed_item && GetInventory() && !GetInventory()->items.empty();
+}
 
 bool MixingPanel::CanCraft(const CraftData* item) const {
   const InventoryData* pot = GetInventory();
-  return item && pot && HoldsIngredients(
-                            item->GetCraftCost(), [pot](const ItemData* each) { return pot->CountItem(each->id); },
-                            [pot](const GroupData* group) { return pot->CountItemInGroup(group); });
+  return item && pot &&
+         HoldsIngredients(
+             item->GetCraftCost(), [pot](const ItemData* each) { return pot->CountItem(each->id); },
+             [pot](const GroupData* group) { return pot->CountItemInGroup(group); });
 }
 
 void MixingPanel::OnClickMix() {
   if (!CanMix()) return;
-  const auto recipe = std::ranges::find_if(mixing_pot->recipes, [this](const ItemData* each) { return CanCraft(each); });
+  const auto recipe =
+      std::ranges::find_if(mixing_pot->recipes, [this](const ItemData* each) { return CanCraft(each); });
   if (recipe == mixing_pot->recipes.end()) return;
   crafed_item = *recipe;
   PayCraftingCost(*crafed_item);

@@ -5,7 +5,7 @@
 #include "craft/player/player_controls_mouse.h"
 #include "craft/ui/crafting/craft_sub_panel.h"
 #include "craft/ui/player_ui.h"
-#include "craft/world/craft_station.h"
+#include "craft/world/devices/stations.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
@@ -29,7 +29,9 @@ CraftPanel* CraftPanel::Get(int player_id) { return FindForPlayer(panel_list, pl
 
 PlayerCharacter* CraftPanel::GetPlayer() const { return PlayerOf(object()); }
 
-CraftSubPanel* CraftPanel::SubPanel() const { return GetPlayer() ? CraftSubPanel::Get(GetPlayer()->player_id) : nullptr; }
+CraftSubPanel* CraftPanel::SubPanel() const {
+  return GetPlayer() ? CraftSubPanel::Get(GetPlayer()->player_id) : nullptr;
+}
 
 void CraftPanel::OnCreate() {
   UISlotPanel::OnCreate();

@@ -37,7 +37,9 @@ class ItemSlotPanel : public UISlotPanel {
   int GetPlayerID() const;
 
   ItemSlot* GetSlotByIndex(int slot_index) const { return static_cast<ItemSlot*>(GetSlot(slot_index)); }
-  Vec3 GetSlotWorldPosition(int slot) const { return GetSlot(slot) ? GetSlot(slot)->object().position() : kZero; }
+  Vec3 GetSlotWorldPosition(int slot) const {
+    return GetSlot(slot) ? GetSlot(slot)->object().position() : kZero;
+  }
   bool HasSlotSelected() const { return selected_slot >= 0; }
   int GetSelectedSlotIndex() const { return selected_slot; }
   ItemSlot* GetSelectedSlot() const { return GetSlotByIndex(selected_slot); }
@@ -63,7 +65,9 @@ class ItemSlotPanel : public UISlotPanel {
   void ShowOwnInventory(InventoryType type);
   /// For a panel that a thing in the world has opened.
   void HideIfOutOfReach(const Selectable* opener);
-  bool IsSlotSelected(const UISlot& slot) const { return slot.index == selected_slot || slot.index == selected_right_slot; }
+  bool IsSlotSelected(const UISlot& slot) const {
+    return slot.index == selected_slot || slot.index == selected_right_slot;
+  }
 
  private:
   void OnClick(ItemSlot& slot);

@@ -24,7 +24,8 @@ void ItemSlot::OnFrame() {
   if (highlight) highlight->color.a = highlight_opacity * (selected ? 1 : 0.8f);
 }
 
-void ItemSlot::SetSlotCustom(const Asset<Sprite>& sicon, const std::string& caption, int count, bool is_selected) {
+void ItemSlot::SetSlotCustom(const Asset<Sprite>& sicon, const std::string& caption, int count,
+                             bool is_selected) {
   item = nullptr;
   quantity = count;
   icon->sprite = sicon;
@@ -69,7 +70,8 @@ void ItemSlot::SetDurability(int percent, bool show_value) {
 
 void ItemSlot::SetFilter(int filter_level) {
   ShowIf(filter, filter_level > 0);
-  if (filter && filter_level > 0) filter->color = filter_level == 1 ? TheUI::Get()->filter_yellow : TheUI::Get()->filter_red;
+  if (filter && filter_level > 0)
+    filter->color = filter_level == 1 ? TheUI::Get()->filter_yellow : TheUI::Get()->filter_red;
 }
 
 void ItemSlot::SetChosen(bool chosen) {

@@ -1,7 +1,7 @@
 #include "craft/core/unique_id.h"
 #include "craft/player/parts/player_character_inventory.h"
 #include "craft/ui/items/item_slot_panel.h"
-#include "craft/world/action.h"
+#include "craft/world/actions/action.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
@@ -45,7 +45,8 @@ bool ItemSlotPanel::TryMergeAction(ItemSlot& slot_action, ItemSlot& slot_other) 
 
 void ItemSlotPanel::CombineItems(ItemSlot& source, ItemSlot& target) {
   if (IsEquipment(source) || IsEquipment(target)) return;
-  current_player->Inventory()->CombineItems(*source.GetInventory(), source.index, *target.GetInventory(), target.index);
+  current_player->Inventory()->CombineItems(*source.GetInventory(), source.index, *target.GetInventory(),
+                                            target.index);
   CancelPlayerSelection();
 }
 
@@ -61,7 +62,8 @@ bool ItemSlotPanel::MoveEquipment(ItemSlot& source, ItemSlot& target) {
 
 void ItemSlotPanel::SwapItems(ItemSlot& source, ItemSlot& target) {
   if (!MoveEquipment(source, target)) {
-    current_player->Inventory()->SwapItems(*source.GetInventory(), source.index, *target.GetInventory(), target.index);
+    current_player->Inventory()->SwapItems(*source.GetInventory(), source.index, *target.GetInventory(),
+                                           target.index);
   }
   CancelPlayerSelection();
 }
@@ -70,7 +72,8 @@ void ItemSlotPanel::SetOneItem(ItemSlot& source, ItemSlot& target) {
   const InventoryItemData stack = *source.GetInventoryItem();
   if (!MoveEquipment(source, target)) {
     source.GetInventory()->RemoveItemAt(source.index, 1);
-    target.GetInventory()->AddItemAt(stack.item_id, target.index, 1, stack.durability, UniqueID::GenerateUniqueID());
+    target.GetInventory()->AddItemAt(stack.item_id, target.index, 1, stack.durability,
+                                     UniqueID::GenerateUniqueID());
   }
 }
 

@@ -20,7 +20,8 @@ class TooltipUI : public UIPanel {
   static TooltipUI* Get() { return _instance; }
 
   void Set(Selectable& hovered, const CraftData& data) { Set(hovered, data.title, data.desc, data.icon); }
-  void Set(Selectable& hovered, const std::string& atitle, const std::string& adesc, const Asset<Sprite>& aicon);
+  void Set(Selectable& hovered, const std::string& atitle, const std::string& adesc,
+           const Asset<Sprite>& aicon);
   void Hide(bool instant = false) override;
   Selectable* GetTarget() const;
 

@@ -1,7 +1,7 @@
 #include "craft/ui/hud/world_bars.h"
 
 #include "craft/player/the_camera.h"
-#include "craft/world/destructible.h"
+#include "craft/world/objects/destructible.h"
 #include "engine/scene/time.h"
 
 namespace vornly::QuarrowEngine {
