@@ -1,5 +1,7 @@
 #include "craft/player/touch_gestures.h"
 
+#include <utility>
+
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 

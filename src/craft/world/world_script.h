@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/registry.h"
 #include "engine/scene/template.h"
 

@@ -49,7 +49,7 @@ void PlayerCharacterInventory::EquipItemTo(InventoryData& inventory, int islot, 
 
 void PlayerCharacterInventory::UnequipItem(EquipSlot eslot) {
   if (!EquipData().HasEquippedItem(eslot)) return;
-  const InventoryItemData worn = EquipData().GetEquippedItem(eslot);
+  const InventoryItemData worn = *EquipData().GetEquippedItem(eslot);
   InventoryData* inventory = GetValidInventory(worn.GetItem(), 1);
   if (!inventory || WouldHoldItself(*inventory, worn)) return;
   EquipData().UnequipItem(eslot);
@@ -59,7 +59,7 @@ void PlayerCharacterInventory::UnequipItem(EquipSlot eslot) {
 void PlayerCharacterInventory::UnequipItemTo(InventoryData& inventory, EquipSlot eslot, int islot) {
   const ItemData* item = EquipData().GetEquippedItemData(eslot);
   if (!item || &inventory == &EquipData() || islot < 0) return;
-  const InventoryItemData worn = EquipData().GetEquippedItem(eslot);
+  const InventoryItemData worn = *EquipData().GetEquippedItem(eslot);
   if (WouldHoldItself(inventory, worn)) return;
 
   const bool stacks =
