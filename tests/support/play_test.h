@@ -6,6 +6,7 @@
 
 #include "drive/script.h"
 #include "drive/targets.h"
+#include "engine/scene/scenes.h"
 #include "support/child_process.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"

@@ -21,10 +21,11 @@ Object& AddFace(Image& rim, Color color) {
   return face.object();
 }
 
-void Emboss(Lettering& lettering, Color face) {
-  lettering.color = kWhite;
-  lettering.shadow_color = Deep(face);
-  lettering.shadow_offset = {0, -2};
+void Emboss(Icon& icon, Color face) {
+  icon.color = icon.outline_color = kWhite;
+  icon.outline_width = 0.5f;  // plumps thin strokes up to the weight of the lettering
+  icon.shadow_color = Deep(face);
+  icon.shadow_offset = {0, -2};
 }
 
 Image& AddKnob(Object& parent, Placement place) {
