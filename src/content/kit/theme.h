@@ -16,6 +16,7 @@ inline constexpr Color kGold = Color::Hex(0xFFC93C);
 
 inline constexpr float kCorner = 16;
 inline constexpr float kSmallestText = 14;
+inline constexpr float kBannerHeight = 56;  // keep clear of it wherever an advert may show
 
 /// The same hue in shadow, for the lip of a button or the edge of its lettering.
 constexpr Color Deep(Color color) {
