@@ -1,14 +1,11 @@
 #include "content/game.h"
 
+#include "content/pet/pet_content.h"
+#include "content/shell/shell_content.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 
 namespace vornly::content {
-namespace {
-
-constexpr char kFirstScene[] = "StartScene";
-
-}  // namespace
 
 void StartGame(const GameOptions& options) {
   if (!Resources::Exists("Fonts/Text", ".ttf")) {
@@ -16,11 +13,15 @@ void StartGame(const GameOptions& options) {
         fmt::format("The assets are missing from {}. Run ./run to make them.", Resources::Folder().string()));
   }
 
-  const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+  RegisterShell();
+  RegisterPetContent();
+
+  const std::string scene = options.scene.empty() ? kStartScene : options.scene;
   if (!Scenes::Exists(scene)) {
     throw StartupError(
         fmt::format("There is no scene \"{}\". Leave out --scene to start at the beginning.", scene));
   }
+  AddAdverts(options.ads);
   Scenes::Load(scene);
 }
 

@@ -28,7 +28,8 @@ void MouthSync::OnLateFrame() {
 float MouthSync::Loudness() const {
   if (!voice->clip || !voice->IsPlaying()) return 0;
   const AudioClip& clip = *voice->clip;
-  const int end = std::clamp(FloorToInt((voice->PlaybackTime() - kVoiceDelay) * clip.rate), 0, clip.frame_count());
+  const int end =
+      std::clamp(FloorToInt((voice->PlaybackTime() - kVoiceDelay) * clip.rate), 0, clip.frame_count());
   float peak = 0;
   for (int i = std::max(end - FloorToInt(kWindow * clip.rate), 0); i < end; ++i) {
     peak = std::max(peak, std::abs(clip.samples[i * clip.channels]));

@@ -20,11 +20,11 @@ constexpr float kLongestTap = 0.2f;
 constexpr float kHeadTapGap = 2;
 constexpr size_t kGreeting = 6;
 
-constexpr Codes kBodyParts{
+const Codes kBodyParts{
     {"Head", Head}, {"Belly", Belly}, {"LeftFeet", LeftFoot}, {"RightFeet", RightFoot}, {"Leg", Leg}};
-constexpr Codes kReactionStates{{"touchHead", Head},       {"touchHead_1", Head},     {"touchBelly", Belly},
-                                {"touchFeet1", LeftFoot},  {"touchFeet2", RightFoot}, {"turnLeft", SwipeLeft},
-                                {"turnRight", SwipeRight}, {"touchLeg", Leg}};
+const Codes kReactionStates{{"touchHead", Head},       {"touchHead_1", Head},     {"touchBelly", Belly},
+                            {"touchFeet1", LeftFoot},  {"touchFeet2", RightFoot}, {"turnLeft", SwipeLeft},
+                            {"turnRight", SwipeRight}, {"touchLeg", Leg}};
 
 TouchCode CodeOf(Codes codes, std::string_view name) {
   const auto found = std::ranges::find(codes, name, &Codes::value_type::first);

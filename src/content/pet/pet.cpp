@@ -26,11 +26,16 @@ void AddBodyParts(Object& pet) {
     float radius;
   };
   constexpr Part kParts[] = {
-      {"Head", "head", {0, 0.5f, 0}, 0.6f},           {"Head", "ear_l", {-0.05f, 0.2f, 0}, 0.26f},
-      {"Head", "ear_r", {0.05f, 0.2f, 0}, 0.26f},     {"Belly", "hips", {0, 0.27f, 0}, 0.38f},
-      {"Belly", "hand_l", {0.08f, 0.06f, 0}, 0.2f},   {"Belly", "hand_r", {-0.08f, 0.06f, 0}, 0.2f},
-      {"Leg", "leg_l", {-0.03f, -0.07f, 0.1f}, 0.19f}, {"Leg", "leg_r", {0.03f, -0.07f, 0.1f}, 0.19f},
-      {"LeftFeet", "foot_l", {-0.02f, -0.08f, 0.1f}, 0.2f}, {"RightFeet", "foot_r", {0.02f, -0.08f, 0.1f}, 0.2f},
+      {"Head", "head", {0, 0.5f, 0}, 0.6f},
+      {"Head", "ear_l", {-0.05f, 0.2f, 0}, 0.26f},
+      {"Head", "ear_r", {0.05f, 0.2f, 0}, 0.26f},
+      {"Belly", "hips", {0, 0.27f, 0}, 0.38f},
+      {"Belly", "hand_l", {0.08f, 0.06f, 0}, 0.2f},
+      {"Belly", "hand_r", {-0.08f, 0.06f, 0}, 0.2f},
+      {"Leg", "leg_l", {-0.03f, -0.07f, 0.1f}, 0.19f},
+      {"Leg", "leg_r", {0.03f, -0.07f, 0.1f}, 0.19f},
+      {"LeftFeet", "foot_l", {-0.02f, -0.08f, 0.1f}, 0.2f},
+      {"RightFeet", "foot_r", {0.02f, -0.08f, 0.1f}, 0.2f},
   };
   for (const auto& [name, bone, center, radius] : kParts) {
     Object& part = Bone(pet, bone).AddChild(name, center);
@@ -45,8 +50,13 @@ Object& AddStars(Object& head) {
   Object& stars = head.AddChild("Stars");
   Object& ring = stars.AddChild("Ring");
   AnimationClip whirl;
-  whirl.Turn("Ring", {{0, kZero}, {0.3f, {0, 70, 0}}, {kSeconds - 0.3f, {0, 830, 0}}, {kSeconds, {0, 900, 0}}})
-      .Scale("Ring", {{0, Vec3{0.01f}}, {0.25f, Vec3{1.15f}}, {0.4f, kOne}, {kSeconds - 0.3f, kOne}, {kSeconds, Vec3{0.01f}}});
+  whirl
+      .Turn("Ring", {{0, kZero}, {0.3f, {0, 70, 0}}, {kSeconds - 0.3f, {0, 830, 0}}, {kSeconds, {0, 900, 0}}})
+      .Scale("Ring", {{0, Vec3{0.01f}},
+                      {0.25f, Vec3{1.15f}},
+                      {0.4f, kOne},
+                      {kSeconds - 0.3f, kOne},
+                      {kSeconds, Vec3{0.01f}}});
   for (int i = 0; i < kCount; ++i) {
     const float yaw = 360.f * i / kCount;
     kit::AddProp(ring, "Props/Star", Euler(0, yaw, 0) * Vec3{0, i % 2 * 0.08f, 0.68f}, yaw, 0.36f);
@@ -74,7 +84,8 @@ void BuildPet(Object& pet, PlayerType animal) {
 
   auto& touch = pet.Add<PlayerAniController>();
   touch.AudioSet = pet.Add<AudioSource>();
-  for (const char* name : {"Head", "Belly", "LeftFoot", "RightFoot", "SpinLeft", "SpinRight", "Greet", "Leg", "Flip"}) {
+  for (const char* name :
+       {"Head", "Belly", "LeftFoot", "RightFoot", "SpinLeft", "SpinRight", "Greet", "Leg", "Flip"}) {
     touch.TouchActions.push_back(Sound(name));
   }
   touch.HeadPos = Bone(pet, "head").AddChild("Crown", {0, 0.95f, 0});

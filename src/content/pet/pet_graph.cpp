@@ -14,9 +14,11 @@ struct Reaction {
 };
 
 constexpr Reaction kReactions[] = {
-    {"touchHead", "TouchHead", Head},       {"touchHead_1", "TouchHead2", Head},     {"touchBelly", "TouchBelly", Belly},
-    {"touchFeet1", "TouchFoot1", LeftFoot}, {"touchFeet2", "TouchFoot2", RightFoot}, {"touchLeg", "TouchLeg", Leg},
-    {"turnLeft", "TurnLeft", SwipeLeft},    {"turnRight", "TurnRight", SwipeRight},  {"flip", "Flip", SwipeVertical},
+    {"touchHead", "TouchHead", Head},        {"touchHead_1", "TouchHead2", Head},
+    {"touchBelly", "TouchBelly", Belly},     {"touchFeet1", "TouchFoot1", LeftFoot},
+    {"touchFeet2", "TouchFoot2", RightFoot}, {"touchLeg", "TouchLeg", Leg},
+    {"turnLeft", "TurnLeft", SwipeLeft},     {"turnRight", "TurnRight", SwipeRight},
+    {"flip", "Flip", SwipeVertical},
 };
 
 Asset<AnimationClip> Clip(const char* name) { return AnimationClip::Load("Clips/Pet", name); }
@@ -26,8 +28,10 @@ void ConnectReactions(AnimatorGraph& graph, const std::string& from) {
     // Taps on the head take turns with its two reactions.
     const std::string_view skipped = from == "touchHead" ? "touchHead" : "touchHead_1";
     if (reaction.state == skipped) continue;
-    graph.Connect(from, reaction.state,
-                  {Condition::Trigger("EnterTouch"), Condition::Equal("TouchType", static_cast<int>(reaction.code))}, 0.08f);
+    graph.Connect(
+        from, reaction.state,
+        {Condition::Trigger("EnterTouch"), Condition::Equal("TouchType", static_cast<int>(reaction.code))},
+        0.08f);
   }
 }
 

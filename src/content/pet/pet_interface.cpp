@@ -1,7 +1,8 @@
 #include "content/pet/pet_interface.h"
 
 #include "app/shell/ui_position.h"
-#include "content/kit/kit.h"
+#include "content/kit/dialog.h"
+#include "content/kit/grid.h"
 #include "content/pet/voices.h"
 #include "engine/host/screen.h"
 
@@ -20,7 +21,8 @@ struct MenuEntry {
 void AddMenu(Object& bar, UIMainScene& scene, float side, float gap, const std::vector<MenuEntry>& entries) {
   const Grid row = Row(static_cast<int>(entries.size()), Vec2{side}, gap, Anchor::kTop);
   for (int i = 0; const MenuEntry& entry : entries) {
-    AddIconButton(bar, entry.name, entry.icon, row[i++], {entry.color, entry.name}).Clicked.Add(&scene, entry.action);
+    AddIconButton(bar, entry.name, entry.icon, row[i++], {entry.color, entry.name})
+        .Clicked.Add(&scene, entry.action);
   }
 }
 
@@ -43,9 +45,16 @@ void AddTalkingPanel(Object& canvas, UIMainScene& scene) {
 }
 
 UIMixer& AddVoicePanel(Object& canvas) {
-  static constexpr std::array<const char*, kVoicePresets.size()> kIcons{
-      "face",  "smart_toy", "sentiment_very_dissatisfied", "child_care", "south",
-      "height", "graphic_eq", "nights_stay",                 "terrain",    "pest_control_rodent"};
+  static constexpr std::array<const char*, kVoicePresets.size()> kIcons{"face",
+                                                                        "smart_toy",
+                                                                        "sentiment_very_dissatisfied",
+                                                                        "child_care",
+                                                                        "south",
+                                                                        "height",
+                                                                        "graphic_eq",
+                                                                        "nights_stay",
+                                                                        "terrain",
+                                                                        "pest_control_rodent"};
   auto& mixer = canvas.Add<UIMixer>();
   const Dialog dialog = AddDialog(canvas, "MixerPanel", "Voices", {424, 470});
   mixer.MixerPanel = dialog.root;
@@ -83,8 +92,10 @@ Object& AddRatePanel(Object& canvas, UIMainScene& scene) {
     star.outline_color = Deep(kGold);
   }
   const Grid buttons = Row(2, {168, 60}, 16, Anchor::kBottom, {0, 8});
-  AddTextButton(dialog.body, "Later", "Later", buttons[0], {kSky}).Clicked.Add(&scene, &UIMainScene::CloseRatePanel);
-  AddTextButton(dialog.body, "RateNow", "Rate us", buttons[1], {kGreen}).Clicked.Add(&scene, &UIMainScene::Rate);
+  AddTextButton(dialog.body, "Later", "Later", buttons[0], {kSky})
+      .Clicked.Add(&scene, &UIMainScene::CloseRatePanel);
+  AddTextButton(dialog.body, "RateNow", "Rate us", buttons[1], {kGreen})
+      .Clicked.Add(&scene, &UIMainScene::Rate);
   dialog.close->Clicked.Add(&scene, &UIMainScene::CloseRatePanel);
   dialog.root.SetActive(false);
   return dialog.root;

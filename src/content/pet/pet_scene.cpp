@@ -46,7 +46,10 @@ void BuildMainScene() {
 }  // namespace
 
 void RegisterPetContent() {
-  Scenes::Register({"MainScene", BuildMainScene, Orientation::Portrait, {PreloadMeadow(), kit::LoadModels({"Animals/Fox"})}});
+  Scenes::Register({"MainScene",
+                    BuildMainScene,
+                    Orientation::Portrait,
+                    {PreloadMeadow(), kit::LoadModels({"Animals/Fox"})}});
 }
 
 }  // namespace vornly::content

@@ -1,6 +1,6 @@
 #include "app/ads/mobile_ads_manager.h"
 #include "app/talk/player_type.h"
-#include "content/kit/kit.h"
+#include "content/kit/controls.h"
 #include "content/shell/shell_content.h"
 #include "engine/core/random.h"
 #include "engine/ui/pop_in.h"
@@ -27,12 +27,15 @@ void AddAdMark(Object& parent, Placement place) {
 void BuildBanner(Object& root, Vec2 edge) {
   root.Add<Canvas>().sort_order = 80;
   const std::string star = PickStar();
-  Image& strip = AddBox(root, "Banner", Across(edge, (0.5f - edge.y) * kBannerHeight, kBannerHeight), kCream, 0);
+  Image& strip =
+      AddBox(root, "Banner", Across(edge, (0.5f - edge.y) * kBannerHeight, kBannerHeight), kCream, 0);
   strip.shadow = {kInk.WithAlpha(0.25f), {}, 6};
   Object& middle = AddGroup(strip.object(), "Middle", Centered({440, kBannerHeight}));
   AddPicture(middle, "Star", "Portraits/" + star, Inside(Anchor::kLeft, {}, Vec2{kBannerHeight}));
   AddLabel(middle, "Title", "Vornly " + star, At(Anchor::kLeft, {220, 11}, {310, 26}), 20, Anchor::kLeft);
-  AddLabel(middle, "Line", "A new friend who talks back!", At(Anchor::kLeft, {220, -12}, {310, 20}), 15, Anchor::kLeft).color = kSoftInk;
+  AddLabel(middle, "Line", "A new friend who talks back!", At(Anchor::kLeft, {220, -12}, {310, 20}), 15,
+           Anchor::kLeft)
+      .color = kSoftInk;
   AddAdMark(middle, Inside(Anchor::kRight, {}, {34, 24}));
 }
 
@@ -49,9 +52,11 @@ void BuildCard(Object& root, bool is_video) {
   AddDecoration(panel, "Halo", Centered({240, 240}, {0, 55}), Color::Hex(0xFFE3A3), Image::kRound);
   Object& portrait = AddPicture(panel, "Star", "Portraits/" + star, Centered({250, 250}, {0, 58})).object();
   AddLabel(panel, "Title", "Vornly " + star, Centered({370, 44}, {0, -98}), 34);
-  AddLabel(panel, "Line", "Talk, tickle and play together!", Centered({370, 26}, {0, -134}), 19).color = kSoftInk;
+  AddLabel(panel, "Line", "Talk, tickle and play together!", Centered({370, 26}, {0, -134}), 19).color =
+      kSoftInk;
   AddAdMark(panel, Inside(Anchor::kTopLeft, {16, 16}, {38, 26}));
-  AddIconButton(panel, "CloseAd", is_video ? "skip_next" : "close", Inside(Anchor::kTopRight, {12, 12}, {52, 52}), {.color = kRed})
+  AddIconButton(panel, "CloseAd", is_video ? "skip_next" : "close",
+                Inside(Anchor::kTopRight, {12, 12}, {52, 52}), {.color = kRed})
       .Clicked.Add(&card, &AdCard::Close);
   if (!is_video) return;
 
@@ -66,7 +71,9 @@ void BuildCard(Object& root, bool is_video) {
 LocalAds AdsFor(AdsMode mode) {
   using enum LocalAds::Stock;
   return {
-      .stock = mode == AdsMode::Fill ? Filled : mode == AdsMode::Empty ? Empty : FailsToShow,
+      .stock = mode == AdsMode::Fill    ? Filled
+               : mode == AdsMode::Empty ? Empty
+                                        : FailsToShow,
       .top_banner = {"TopBanner", [](Object& root) { BuildBanner(root, Anchor::kTop); }},
       .bottom_banner = {"BottomBanner", [](Object& root) { BuildBanner(root, Anchor::kBottom); }},
       .card = {"AdCard", [](Object& root) { BuildCard(root, false); }},

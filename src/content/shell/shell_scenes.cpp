@@ -1,6 +1,6 @@
 #include "app/shell/start_screen.h"
 #include "app/shell/ui_loading.h"
-#include "content/kit/kit.h"
+#include "content/kit/controls.h"
 #include "content/shell/shell_content.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/template.h"
@@ -25,13 +25,16 @@ Object& AddTitlePage() {
   Object& canvas = AddCanvas();
   AddBox(canvas, "Sky", Stretched(), Color::Hex(0x7CCBF2), 0).gradient = 0.35f;
   AddDecoration(canvas, "Sun", Centered({330, 330}, {0, 30}), Color::Hex(0xFFF3C4), Image::kRound);
-  for (const auto& [offset, width] : {std::pair{Vec2{-170, 130}, 130.f}, {{180, 330}, 150.f}, {{190, -20}, 100.f}}) {
+  for (const auto& [offset, width] :
+       {std::pair{Vec2{-170, 130}, 130.f}, {{180, 330}, 150.f}, {{190, -20}, 100.f}}) {
     AddDecoration(canvas, "Cloud", Centered({width, width * 0.3f}, offset), kWhite, Image::kRound);
-    AddDecoration(canvas, "Cloud", Centered(Vec2{width * 0.48f}, offset + Vec2{-8, width * 0.13f}), kWhite, Image::kRound);
+    AddDecoration(canvas, "Cloud", Centered(Vec2{width * 0.48f}, offset + Vec2{-8, width * 0.13f}), kWhite,
+                  Image::kRound);
   }
   AddDecoration(canvas, "FarHill", Centered({900, 900}, {-260, -540}), Color::Hex(0x9BD86A), Image::kRound);
   AddDecoration(canvas, "Hill", Centered({1500, 1500}, {60, -860}), Color::Hex(0x6FC256), Image::kRound);
-  AddPicture(canvas, "Fox", "Portraits/Fox", Centered({320, 320}, {0, 10})).object().Add<Animator>().graph = Bobbing();
+  AddPicture(canvas, "Fox", "Portraits/Fox", Centered({320, 320}, {0, 10})).object().Add<Animator>().graph =
+      Bobbing();
   AddHeadline(canvas, "Title", "Vornly", Centered({440, 120}, {0, 255}), 96, Deep(kOrange));
   return canvas;
 }

@@ -33,11 +33,11 @@ Mix Hopping(std::string_view cry, float hertz) {
   return mix;
 }
 
+// Over before the pet lands, or the thud would not be played.
 Mix SeeingStars() {
   return Mix()
-      .Play(0, Bell, "E7 C7 G6 C7 E7 C7 G6 C7 D7 B6 G6 B6 D7 B6 G6 D6", 0.13f, 0.3f)
-      .Add(0.1f, Say("woaaoaaouu", {480, 520, 400, 440, 330, 260}, 1.2f, {.wobble = {5, 0.06f}}))
-      .Through(Effects::Reverb(0.8f, 0.15f), 0.1f);
+      .Play(0, Bell, "E7 C7 G6 D6", 0.08f, 0.3f)
+      .Add(0.1f, Say("woaaoaaouu", {480, 520, 400, 440, 330, 260}, 1.2f, {.wobble = {5, 0.06f}}));
 }
 
 SoundSet PetSounds() {
@@ -58,7 +58,8 @@ SoundSet PetSounds() {
       {"PetKnock", Mix(Bonk(820)).Add(0, Woodblock(0, 0), 0.6f).Level(0.45f)},
       {"PetThud", Mix(Bonk(170))
                       .Add(0, Hiss(Pass::Low, {900, 200}, 0.25f), 0.5f)
-                      .Add(0.06f, Say("uuh", {340, 250}, 0.25f), 0.7f)},
+                      .Add(0.06f, Say("uuh", {340, 250}, 0.25f), 0.7f)
+                      .Play(0.35f, Bell, "E7 C7 G6 C7 D7 B6 G6 D6", 0.13f, 0.25f)},
       {"PetStars", SeeingStars()},
   };
 }
