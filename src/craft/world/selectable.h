@@ -58,7 +58,7 @@ class Selectable : public Listed<Selectable> {
   bool AreScriptsActive() const { return is_active_ || always_run_scripts; }
   bool IsHovered() const { return is_hovered_; }
   bool IsDestroyed() const { return is_destroyed_; }
-  bool CanBeClicked() const { return IsActive() && type != SelectableType::CantSelect; }
+  bool CanBeClicked() const { return IsActive() && !is_destroyed_ && type != SelectableType::CantSelect; }
   bool CanBeInteracted() const { return CanBeClicked() && type != SelectableType::CantInteract; }
   bool CanAutoInteract() const { return CanBeInteracted() && (onUse.HasListeners() || !actions.empty()); }
   bool IsNearCamera(float distance) const;

@@ -18,7 +18,7 @@ class Trap : public SelectablePart, public ContactListener {
   void Trigger(Character& character);
 
  private:
-  void OnStart() override { SetTriggered(false); }
+  void OnStart() override;
   void OnTriggerEnter(Collider& other) override;
 
   void SetTriggered(bool triggered);

@@ -1,0 +1,23 @@
+#include "craft/world/tooltip_target.h"
+
+#include "craft/player/player_controls_mouse.h"
+#include "craft/ui/tooltip_ui.h"
+#include "craft/world/objects/s_object.h"
+
+namespace vornly::QuarrowEngine {
+
+void TooltipTarget::OnFrame() {
+  if (!select_->IsHovered()) return;
+  TooltipUI* tooltip = TooltipUI::Get();
+  PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
+  if (!tooltip || !mouse || mouse->IsMovingMouse(0.25f) || tooltip->GetTarget() == select_) return;
+
+  const Craftable* kind = type == TooltipTargetType::Automatic ? object().Get<Craftable>() : nullptr;
+  if (kind && kind->GetData()) {
+    tooltip->Set(select_, kind->GetData());
+  } else {
+    tooltip->Set(select_, title, text, icon);
+  }
+}
+
+}  // namespace vornly::QuarrowEngine
