@@ -2,7 +2,7 @@
 
 #include "craft/core/catalogue/catalogue.h"
 #include "craft/core/the_audio.h"
-#include "craft/ui/action_selector.h"
+#include "craft/ui/selectors/action_selector.h"
 #include "craft/ui/the_ui.h"
 #include "engine/scene/find.h"
 

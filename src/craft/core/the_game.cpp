@@ -6,7 +6,7 @@
 #include "craft/core/the_audio.h"
 #include "craft/core/the_data.h"
 #include "craft/player/player_character.h"
-#include "craft/ui/black_panel.h"
+#include "craft/ui/menus/black_panel.h"
 #include "craft/ui/the_ui.h"
 #include "craft/world/scenery/weather_system.h"
 #include "engine/core/random.h"

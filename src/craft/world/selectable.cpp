@@ -5,9 +5,9 @@
 #include "craft/player/player_character.h"
 #include "craft/player/player_controls_mouse.h"
 #include "craft/player/the_camera.h"
-#include "craft/ui/action_selector.h"
+#include "craft/ui/items/item_slot.h"
 #include "craft/ui/player_ui.h"
-#include "craft/ui/slots/item_slot.h"
+#include "craft/ui/selectors/action_selector.h"
 #include "craft/world/actions/action.h"
 #include "craft/world/creatures/character.h"
 #include "craft/world/effects/item_billboards.h"
@@ -163,7 +163,7 @@ void Selectable::Use(PlayerCharacter* character, Vec3 pos) {
     automatic->DoAction(*character, *this);
   } else if (ActionSelector* selector = ActionSelector::Get(character->player_id);
              selector && !actions.empty()) {
-    selector->Show(character, this, pos);
+    selector->Show(*character, *this, pos);
   }
   onUse(character);
 }

@@ -1,7 +1,7 @@
 #include "craft/world/tooltip_target.h"
 
 #include "craft/player/player_controls_mouse.h"
-#include "craft/ui/tooltip_ui.h"
+#include "craft/ui/menus/tooltip_ui.h"
 #include "craft/world/objects/s_object.h"
 
 namespace vornly::QuarrowEngine {
@@ -14,9 +14,9 @@ void TooltipTarget::OnFrame() {
 
   const Craftable* kind = type == TooltipTargetType::Automatic ? object().Get<Craftable>() : nullptr;
   if (kind && kind->GetData()) {
-    tooltip->Set(select_, kind->GetData());
+    tooltip->Set(*select_, *kind->GetData());
   } else {
-    tooltip->Set(select_, title, text, icon);
+    tooltip->Set(*select_, title, text, icon);
   }
 }
 

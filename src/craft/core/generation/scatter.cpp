@@ -3,7 +3,7 @@
 #include "craft/core/save/player_data.h"
 #include "craft/core/the_game.h"
 #include "craft/core/unique_id.h"
-#include "craft/ui/black_panel.h"
+#include "craft/ui/menus/black_panel.h"
 #include "engine/physics/collider.h"
 
 namespace vornly::QuarrowEngine {

@@ -4,10 +4,10 @@
 
 #include "craft/core/catalogue/fields.h"
 #include "craft/core/save/inventory_data.h"
+#include "craft/player/parts/player_character_anim.h"
+#include "craft/player/parts/player_character_inventory.h"
 #include "craft/player/player_character.h"
-#include "craft/player/player_character_anim.h"
-#include "craft/player/player_character_inventory.h"
-#include "craft/ui/slots/item_slot.h"
+#include "craft/ui/items/item_slot.h"
 #include "craft/world/actions/action.h"
 #include "craft/world/selectable.h"
 

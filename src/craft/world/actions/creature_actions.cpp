@@ -1,4 +1,4 @@
-#include "craft/player/player_character_ride.h"
+#include "craft/player/parts/player_character_ride.h"
 #include "craft/world/actions/action_parts.h"
 #include "craft/world/creatures/animal_ride.h"
 #include "craft/world/creatures/pet.h"

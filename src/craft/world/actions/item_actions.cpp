@@ -1,7 +1,7 @@
 #include "craft/core/the_audio.h"
-#include "craft/player/player_character_craft.h"
-#include "craft/ui/craft_sub_panel.h"
-#include "craft/ui/read_panel.h"
+#include "craft/player/parts/player_character_craft.h"
+#include "craft/ui/crafting/craft_sub_panel.h"
+#include "craft/ui/menus/read_panel.h"
 #include "craft/world/actions/action_parts.h"
 #include "craft/world/objects/buildable.h"
 #include "craft/world/objects/destructible.h"
@@ -89,7 +89,7 @@ class ActionDig : public ItemAction {
 
 class ActionDrop : public ItemAction {
   void Do(PlayerCharacter& character, const HeldItem& held) const override {
-    character.Inventory()->DropItem(held.inventory, held.index);
+    character.Inventory()->DropItem(*held.inventory, held.index);
   }
 };
 
@@ -98,7 +98,7 @@ class ActionEat : public ItemAction {
     return held.item->type == ItemType::Consumable;
   }
   void Do(PlayerCharacter& character, const HeldItem& held) const override {
-    character.Inventory()->EatItem(held.inventory, held.index);
+    character.Inventory()->EatItem(*held.inventory, held.index);
   }
 };
 
@@ -110,7 +110,7 @@ class ActionEquip : public ItemAction {
     if (held.IsEquipped()) {
       character.Inventory()->UnequipItem(EquipSlot{held.index});
     } else {
-      character.Inventory()->EquipItem(held.inventory, held.index);
+      character.Inventory()->EquipItem(*held.inventory, held.index);
     }
   }
 };
@@ -168,7 +168,7 @@ class ActionReadImage : public ItemAction {
 class ActionSplit : public ItemAction {
   static InventoryData* FindRoom(PlayerCharacter& character, const HeldItem& held) {
     for (InventoryData* inventory :
-         {held.inventory, character.GetInventoryData(), character.Inventory()->BagData()}) {
+         {held.inventory, &character.GetInventoryData(), character.Inventory()->BagData()}) {
       if (inventory && inventory->type != InventoryType::Equipment && inventory->HasEmptySlot())
         return inventory;
     }

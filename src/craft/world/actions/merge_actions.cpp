@@ -76,7 +76,7 @@ class FillFrom : public MergeOn<Part> {
         filled_item_->equip_slot != EquipSlot{held.index}) {
       character.Inventory()->GainItem(filled_item_, 1);
     } else {
-      character.Inventory()->GainItem(held.inventory, filled_item_, 1);
+      character.Inventory()->GainItem(*held.inventory, filled_item_, 1);
     }
   }
 

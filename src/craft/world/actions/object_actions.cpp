@@ -1,5 +1,5 @@
 #include "craft/core/the_audio.h"
-#include "craft/player/player_character_attribute.h"
+#include "craft/player/parts/player_character_attribute.h"
 #include "craft/world/actions/action_parts.h"
 #include "craft/world/actions/action_sleep.h"
 #include "craft/world/creatures/character.h"
@@ -43,7 +43,7 @@ class ToolAction : public ActionOn<Part, AAction> {
  protected:
   /// -1 without one.
   int ToolSlot(PlayerCharacter& character) const {
-    return character.EquipData()->GetFirstSlotInGroup(required_item_);
+    return character.EquipData().GetFirstSlotInGroup(required_item_);
   }
 
  private:
@@ -59,8 +59,8 @@ class ToolAction : public ActionOn<Part, AAction> {
 class ActionWaterPlant : public ToolAction<Plant> {
   void Do(PlayerCharacter& character, Plant& plant) const override {
     const int slot = ToolSlot(character);
-    if (character.EquipData()->GetItemData(slot)->durability_type == DurabilityType::UsageCount) {
-      character.EquipData()->AddItemDurability(slot, -1);
+    if (character.EquipData().GetItemData(slot)->durability_type == DurabilityType::UsageCount) {
+      character.EquipData().AddItemDurability(slot, -1);
     } else {
       character.Inventory()->RemoveEquipItem(EquipSlot{slot});
     }
@@ -77,7 +77,7 @@ class ActionDigAuto : public ToolAction<DigSpot> {
       const int slot = ToolSlot(character);
       if (!spot || slot < 0) return;
       spot->Dig();
-      character.EquipData()->AddItemDurability(slot, -1);
+      character.EquipData().AddItemDurability(slot, -1);
     });
   }
 };
@@ -120,7 +120,7 @@ class ActionDrinkPond : public ActionOn<Selectable> {
 
 class ActionFish : public ActionOn<ItemProvider> {
   bool Can(PlayerCharacter& character, const ItemProvider& shoal) const override {
-    return shoal.HasItem() && character.EquipData()->HasItemInGroup(fishing_rod_) && !character.IsSwimming();
+    return shoal.HasItem() && character.EquipData().HasItemInGroup(fishing_rod_) && !character.IsSwimming();
   }
   void Do(PlayerCharacter& character, ItemProvider& shoal) const override {
     character.FaceTorward(shoal.GetPosition());

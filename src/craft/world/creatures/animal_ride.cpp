@@ -1,8 +1,8 @@
 #include "craft/world/creatures/animal_ride.h"
 
 #include "craft/core/the_game.h"
+#include "craft/player/parts/player_character_ride.h"
 #include "craft/player/player_character.h"
-#include "craft/player/player_character_ride.h"
 #include "craft/player/player_controls.h"
 #include "craft/player/player_controls_mouse.h"
 #include "craft/player/the_camera.h"

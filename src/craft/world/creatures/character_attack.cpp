@@ -1,6 +1,6 @@
 #include "craft/core/the_audio.h"
+#include "craft/player/parts/player_character_combat.h"
 #include "craft/player/player_character.h"
-#include "craft/player/player_character_combat.h"
 #include "craft/world/creatures/character.h"
 #include "craft/world/objects/destructible.h"
 

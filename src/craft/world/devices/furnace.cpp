@@ -2,7 +2,7 @@
 
 #include "craft/core/the_audio.h"
 #include "craft/core/the_game.h"
-#include "craft/ui/action_progress.h"
+#include "craft/ui/hud/world_bars.h"
 #include "craft/world/objects/item.h"
 
 namespace vornly::QuarrowEngine {

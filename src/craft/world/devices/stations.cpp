@@ -2,9 +2,9 @@
 
 #include "craft/core/save/inventory_data.h"
 #include "craft/player/player_character.h"
-#include "craft/ui/craft_panel.h"
-#include "craft/ui/mixing_panel.h"
-#include "craft/ui/storage_panel.h"
+#include "craft/ui/crafting/craft_panel.h"
+#include "craft/ui/crafting/mixing_panel.h"
+#include "craft/ui/items/storage_panel.h"
 #include "craft/world/objects/buildable.h"
 #include "engine/scene/time.h"
 
@@ -39,13 +39,13 @@ void Storage::OnStart() {
 void Storage::OpenStorage(PlayerCharacter* player) {
   if (!HasUID()) return Log::Error("You must generate the UID to use the storage feature.");
   if (StoragePanel* panel = StoragePanel::Get(player->player_id))
-    panel->ShowStorage(player, GetUID(), storage_size);
+    panel->ShowStorage(*player, GetUID(), storage_size);
 }
 
 void MixingPot::OnStart() {
   select_->onUse.Add(this, [this](PlayerCharacter* player) {
     if (!HasUID()) return Log::Error("You must generate the UID to use the mixing pot feature.");
-    if (MixingPanel* panel = MixingPanel::Get()) panel->ShowMixing(player, this, GetUID());
+    if (MixingPanel* panel = MixingPanel::Get()) panel->ShowMixing(*player, *this, GetUID());
   });
 }
 

@@ -3,8 +3,8 @@
 #include "craft/core/physics_tool.h"
 #include "craft/core/the_audio.h"
 #include "craft/core/the_game.h"
+#include "craft/player/parts/player_character_inventory.h"
 #include "craft/player/player_character.h"
-#include "craft/player/player_character_inventory.h"
 #include "engine/scene/scenes.h"
 
 namespace vornly::QuarrowEngine {

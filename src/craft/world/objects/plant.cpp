@@ -2,8 +2,8 @@
 
 #include "craft/core/the_audio.h"
 #include "craft/core/the_game.h"
+#include "craft/player/parts/player_character_inventory.h"
 #include "craft/player/player_character.h"
-#include "craft/player/player_character_inventory.h"
 #include "craft/world/objects/item.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
