@@ -1,6 +1,7 @@
 #include "bake/all_jobs.h"
 
 #include "bake/copies.h"
+#include "bake/craft/player_clips.h"
 #include "bake/nature/nature.h"
 #include "bake/pet/clips/pet_clips.h"
 #include "bake/pet/meadow.h"
@@ -17,6 +18,7 @@ Jobs AllJobs() {
   AddFontJobs(jobs);
   AddTuneJobs(jobs);
   AddPetSoundJobs(jobs);
+  AddCraftPlayerJobs(jobs);
   AddSculptJobs(jobs, Pets());
   AddPetClipJobs(jobs);
   AddPortraitJobs(jobs);
