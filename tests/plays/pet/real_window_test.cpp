@@ -1,0 +1,62 @@
+#include <cstring>
+
+#include "engine/core/json.h"
+#include "plays/pet/speech.h"
+#include "support/temp_folder.h"
+#include <gmock/gmock.h>
+
+namespace vornly::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Runs the real program, with files in place of the microphone and the speaker.
+class RealWindowTest : public ::testing::Test {
+ protected:
+  /// The shell finds the program in $game, and starts in the folder.
+  int Run(const std::string& script) {
+    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "vornly";
+    EXPECT_FALSE(WriteFileSafely(folder.path() / "script", script));
+    return std::system(fmt::format("cd {} && game={} bash script 2>errors", folder.path().string(), game.string()).c_str());
+  }
+  std::string Read(const char* name) const { return ReadFile(folder.path() / name).value_or(""); }
+
+  TempFolder folder;
+};
+
+TEST_F(RealWindowTest, SpeechGoesInAndComesOutThroughTheDevicesAndASignalEndsItCleanly) {
+  const AudioClip speech = Speech(folder.path());
+  // The speaker's file is watched for a second burst of sound after the greeting, and for the quiet after it.
+  ASSERT_EQ(Run(R"(
+    sox speech.wav -t f32 -r 44100 microphone.raw pad 2 0
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=microphone.raw SDL_DISKAUDIOFILE=speaker.raw
+    xvfb-run -a bash -c '
+      $game --data-dir data --scene MainScene --size 240x400 --shader-level 40 &
+      loud() { tail -c 700000 speaker.raw 2>/dev/null | tr -d "\0" | head -c 1000 | wc -c | grep -qx 1000; }
+      await() { for _ in $(seq 1200); do eval "$1" && return; sleep 0.1; done; }
+      await loud; await "! loud"; await loud; await "! loud"
+      kill -TERM $! && wait $!')"), 0) << Read("errors");
+
+  const std::string raw = Read("speaker.raw");
+  AudioClip heard{.channels = 2, .samples = std::vector<float>(raw.size() / 8 * 2)};
+  std::memcpy(heard.samples.data(), raw.data(), heard.samples.size() * sizeof(float));
+  const auto answer = LoudSpan(heard, LoudSpan(heard).value().begin + 2.5f);
+  ASSERT_TRUE(answer);
+  EXPECT_NEAR(SemitonesBetween(speech, heard, *answer), 6, 0.6f);
+  EXPECT_EQ(Json::Parse(Read("data/settings.json"))["MixerName"].As<std::string>(), "Child");
+}
+
+TEST_F(RealWindowTest, WhatKeepsItFromStartingIsSaidInOneLine) {
+  for (const auto& [command, hint] : {std::pair{"env -u DISPLAY -u WAYLAND_DISPLAY $game", "display"},
+                                      {"VK_ICD_FILENAMES=none xvfb-run -a $game", "Vulkan"},
+                                      {"cp $game lost && xvfb-run -a ./lost", "assets"},
+                                      {"$game --size big", "--size"}}) {
+    EXPECT_NE(Run(fmt::format("{} --data-dir data >&2", command)), 0) << command;
+    const std::string errors = Read("errors");
+    EXPECT_THAT(errors, ::testing::HasSubstr(hint));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  }
+}
+
+}  // namespace
+}  // namespace vornly::testing
