@@ -8,11 +8,11 @@ namespace {
 
 using app::MobileAdsManager;
 
+constexpr const char* kModeNames[] = {"Fill", "Empty", "Fail", "Off"};
+
 class AdvertsTest : public PlayTest, public ::testing::WithParamInterface<AdsMode> {
  protected:
-  AdvertsTest() {
-    options.game.ads = GetParam();
-  }
+  AdvertsTest() { options.game.ads = GetParam(); }
   static bool Serves() { return GetParam() == AdsMode::Fill; }
   static MobileAdsManager& Ads() { return *MobileAdsManager::Instance; }
   bool Arrives(std::string_view scene, float seconds) {
@@ -36,7 +36,10 @@ TEST_P(AdvertsTest, ThreadedLoadingAlwaysArrives) {
 TEST_P(AdvertsTest, AVideoLeadsToItsSceneOnceAndOnlyAWatchedRewardPays) {
   options.game.engine.validate = true;
   Launch("MainScene");
-  if (GetParam() == AdsMode::Off) return ASSERT_FALSE(MobileAdsManager::Instance);
+  if (GetParam() == AdsMode::Off) {
+    EXPECT_FALSE(MobileAdsManager::Instance);
+    return;
+  }
   Wait(1);
 
   Ads().DestroyInterstitial();
@@ -61,13 +64,16 @@ TEST_P(AdvertsTest, AVideoLeadsToItsSceneOnceAndOnlyAWatchedRewardPays) {
   EXPECT_EQ(closes, GetParam() == AdsMode::Empty ? 0 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, AdvertsTest, ::testing::Values(AdsMode::Fill, AdsMode::Empty, AdsMode::Fail, AdsMode::Off),
-                         [](const auto& run) { return std::array{"Fill", "Empty", "Fail", "Off"}[run.index]; });
+INSTANTIATE_TEST_SUITE_P(, AdvertsTest,
+                         ::testing::Values(AdsMode::Fill, AdsMode::Empty, AdsMode::Fail, AdsMode::Off),
+                         [](const auto& run) { return kModeNames[run.index]; });
 
 TEST(AdvertDateTest, FiveDaysAreBlocked) {
   using namespace std::chrono_literals;
-  EXPECT_FALSE(MobileAdsManager::IsBlockedDate(2022y / 2 / 17) || MobileAdsManager::IsBlockedDate(2022y / 2 / 23));
-  EXPECT_TRUE(MobileAdsManager::IsBlockedDate(2022y / 2 / 18) && MobileAdsManager::IsBlockedDate(2022y / 2 / 22));
+  EXPECT_FALSE(MobileAdsManager::IsBlockedDate(2022y / 2 / 17) ||
+               MobileAdsManager::IsBlockedDate(2022y / 2 / 23));
+  EXPECT_TRUE(MobileAdsManager::IsBlockedDate(2022y / 2 / 18) &&
+              MobileAdsManager::IsBlockedDate(2022y / 2 / 22));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <cstring>
 
 #include "engine/core/json.h"
 #include "plays/pet/speech.h"
 #include "support/temp_folder.h"
-#include <gmock/gmock.h>
 
 namespace vornly::testing {
 namespace {
@@ -17,7 +18,8 @@ class RealWindowTest : public ::testing::Test {
   int Run(const std::string& script) {
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "vornly";
     EXPECT_FALSE(WriteFileSafely(folder.path() / "script", script));
-    return std::system(fmt::format("cd {} && game={} bash script 2>errors", folder.path().string(), game.string()).c_str());
+    return std::system(
+        fmt::format("cd {} && game={} bash script 2>errors", folder.path().string(), game.string()).c_str());
   }
   std::string Read(const char* name) const { return ReadFile(folder.path() / name).value_or(""); }
 
@@ -35,7 +37,9 @@ TEST_F(RealWindowTest, SpeechGoesInAndComesOutThroughTheDevicesAndASignalEndsItC
       loud() { tail -c 700000 speaker.raw 2>/dev/null | tr -d "\0" | head -c 1000 | wc -c | grep -qx 1000; }
       await() { for _ in $(seq 1200); do eval "$1" && return; sleep 0.1; done; }
       await loud; await "! loud"; await loud; await "! loud"
-      kill -TERM $! && wait $!')"), 0) << Read("errors");
+      kill -TERM $! && wait $!')"),
+            0)
+      << Read("errors");
 
   const std::string raw = Read("speaker.raw");
   AudioClip heard{.channels = 2, .samples = std::vector<float>(raw.size() / 8 * 2)};

@@ -60,9 +60,15 @@ TEST_F(TalkingTest, EachVoiceSoundsAsItsNameSays) {
     bool rings_on;
   };
   Launch("MainScene");
-  for (const auto& [name, semitones, rings_on] :
-       {Voice{"Common", 0}, {"Robot"}, {"Zombie", -6}, {"Deep", -4}, {"Giant", -9, true}, {"Echo", 0, true},
-        {"Ghost", {}, true}, {"Cave", 0, true}, {"Chipmunk", 12}}) {
+  for (const auto& [name, semitones, rings_on] : {Voice{"Common", 0},
+                                                  {"Robot"},
+                                                  {"Zombie", -6},
+                                                  {"Deep", -4},
+                                                  {"Giant", -9, true},
+                                                  {"Echo", 0, true},
+                                                  {"Ghost", {}, true},
+                                                  {"Cave", 0, true},
+                                                  {"Chipmunk", 12}}) {
     SCOPED_TRACE(name);
     Play(fmt::format("wait 0.6\ntap Voice\ntap {}\ntap Close", name));
     WaitUntilItListens();
@@ -70,7 +76,8 @@ TEST_F(TalkingTest, EachVoiceSoundsAsItsNameSays) {
     if (semitones) {
       EXPECT_NEAR(SemitonesBetween(speech, Audio::Recording(), answer), *semitones, 0.8f);
     }
-    const float tail = LoudSpan(Audio::Recording(), 0, 0.01f)->length() - LoudSpan(speech, 0, 0.01f)->length();
+    const float tail =
+        LoudSpan(Audio::Recording(), 0, 0.01f)->length() - LoudSpan(speech, 0, 0.01f)->length();
     EXPECT_EQ(tail > 0.2f, rings_on) << tail;
     EXPECT_THAT(Peak(Audio::Recording()), ::testing::AllOf(::testing::Gt(0.25f), ::testing::Le(0.951f)));
   }

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "engine/anim/animator.h"
 #include "app/talk/player_ani_controller.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "support/play_test.h"
@@ -18,7 +18,9 @@ class TouchTest : public PlayTest {
 
   static app::PlayerAniController& Pet() { return *FindInScene<app::PlayerAniController>(); }
   static std::string State() { return Pet().object().Get<Animator>()->state().name; }
-  void WaitForIdle() { ASSERT_TRUE(Until([] { return Pet().IsCanSpeak(); }, 10)); }
+  void WaitForIdle() {
+    ASSERT_TRUE(Until([] { return Pet().IsCanSpeak(); }, 10));
+  }
 };
 
 TEST_F(TouchTest, EachPartAndEachSwipeHasItsOwnReactionAndSound) {

@@ -1,6 +1,7 @@
 #include "content/craft/player/player.h"
 
-#include "app/animals/player_change.h"
+#include "app/animals/stored_animal.h"
+#include "app/talk/player_type.h"
 #include "content/craft/player/player_graph.h"
 #include "craft/core/the_audio.h"
 #include "craft/player/parts/player_character_anim.h"
@@ -49,14 +50,16 @@ void AddAttachments(Object& body) {
 
 Object& AddBody(Object& player) {
   Object& body = player.AddChild("Body").SetLocalScale(kModelScale);
-  AddModel(body, fmt::format("Animals/{}Far", app::NameOf(app::ChosenAnimal())));
+  AddModel(body, fmt::format("Animals/{}Far",
+                             app::kAnimalNames[app::StoredAnimal("PlayerIndex", app::kAnimalNames.size())]));
   AddAttachments(body);
   auto& animator = body.Add<Animator>();
   animator.graph = CraftPlayerGraph();
-  animator.MarkerReached.Add(&animator, [step = Sound("Step"), swing = Sound("Swing")](const std::string& marker) {
-    if (marker == "Footstep") TheAudio::SFX("step", step, 0.35f);
-    if (marker == "Swing") TheAudio::SFX("swing", swing);
-  });
+  animator.MarkerReached.Add(&animator,
+                             [step = Sound("Step"), swing = Sound("Swing")](const std::string& marker) {
+                               if (marker == "Footstep") TheAudio::SFX("step", step, 0.35f);
+                               if (marker == "Swing") TheAudio::SFX("swing", swing);
+                             });
   return body;
 }
 
@@ -74,7 +77,8 @@ void BuildPlayer(Object& player) {
   character.use_navmesh = true;
   character.ground_layer = ~MaskOf(kIgnoreCastsLayer, kWaterBlockerLayer);
 
-  for (auto& needs = player.Add<PlayerCharacterAttribute>(); const char* id : {"health", "hunger", "thirst", "heat"}) {
+  for (auto& needs = player.Add<PlayerCharacterAttribute>();
+       const char* id : {"health", "hunger", "thirst", "heat"}) {
     needs.attributes.push_back(Catalogue::Need<AttributeData>(id));
   }
   player.Add<PlayerCharacterHeat>();
@@ -82,7 +86,8 @@ void BuildPlayer(Object& player) {
   auto& inventory = player.Add<PlayerCharacterInventory>();
   inventory.inventory_size = 12;
   inventory.starting_items = {Catalogue::Need<ItemData>("note")};
-  inventory.onEatItem.Add(&inventory, [munch = Sound("Eat")](const ItemData*) { TheAudio::SFX("player", munch); });
+  inventory.onEatItem.Add(&inventory,
+                          [munch = Sound("Eat")](const ItemData*) { TheAudio::SFX("player", munch); });
 
   for (auto& craft = player.Add<PlayerCharacterCraft>(); const char* id : {"tools", "camp", "farm", "gear"}) {
     craft.craft_groups.push_back(Catalogue::Need<GroupData>(id));

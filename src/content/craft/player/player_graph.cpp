@@ -27,16 +27,20 @@ Asset<AnimatorGraph> CraftPlayerGraph() {
   graph.Connect("Move", "Idle", {Condition::False("Move")});
 
   // Each plays once, on the trigger of its name.
-  const std::vector<std::string> gestures{"Attack", "Shoot", "Take", "Build", "Dig", "Hoe", "Water", "Damaged"};
+  const std::vector<std::string> gestures{"Attack", "Shoot", "Take",  "Build",
+                                          "Dig",    "Hoe",   "Water", "Damaged"};
   for (const std::string& gesture : gestures) {
     const bool is_attack = gesture == "Attack" || gesture == "Shoot";
-    graph.AddState({.name = gesture, .clip = Clip(gesture == "Hoe" ? "Dig" : gesture), .speed_parameter = is_attack ? "AttackSpeed" : ""});
+    graph.AddState({.name = gesture,
+                    .clip = Clip(gesture == "Hoe" ? "Dig" : gesture),
+                    .speed_parameter = is_attack ? "AttackSpeed" : ""});
     graph.ConnectAtEnd(gesture, "Idle", 0.1f);
     interruptible.push_back(gesture);
   }
   graph.Connect("Dig", "Move", {Condition::True("Move")});
   for (const std::string& from : interruptible) {
-    for (const std::string& gesture : gestures) graph.Connect(from, gesture, {Condition::Trigger(gesture)}, 0.07f);
+    for (const std::string& gesture : gestures)
+      graph.Connect(from, gesture, {Condition::Trigger(gesture)}, 0.07f);
   }
   return graph.Share();
 }

@@ -12,7 +12,8 @@ using namespace craft_ui;
 /// A colour that creeps in from the edges of the screen.
 UIPanel& AddVignette(Object& hud, std::string name, Color color) {
   Object& rim = AddGroup(hud, std::move(name));
-  for (float width : {10, 22, 38}) AddDecoration(rim, "Band", Stretched(-20), kClear, 70).outline = {20 + width, color.WithAlpha(0.24f)};
+  for (float width : {10, 22, 38})
+    AddDecoration(rim, "Band", Stretched(-20), kClear, 70).outline = {20 + width, color.WithAlpha(0.24f)};
   return rim.Add<UIPanel>();
 }
 
@@ -21,7 +22,8 @@ void AddHud(TheUI& ui) {
   hud.cold_fx = AddVignette(hud.object(), "Cold", Color::Hex(0xCDEBFF));
   hud.damage_fx = AddVignette(hud.object(), "Damage", kRed);
   AddStatus(hud.object());
-  AddIconButton(hud.object(), "Pause", "pause", Inside(Anchor::kTopRight, Vec2{kEdge}, {54, 54}), {.silent = true})
+  AddIconButton(hud.object(), "Pause", "pause", Inside(Anchor::kTopRight, Vec2{kEdge}, {54, 54}),
+                {.silent = true})
       .Clicked.Add(&ui, &TheUI::OnClickPause);
   AddCraftPanels(hud);
   AddItemPanels(hud.object());

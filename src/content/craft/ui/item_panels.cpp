@@ -25,12 +25,14 @@ template <class Panel>
 Panel& AddSlotPanel(Object& tray, const Grid& grid) {
   auto& panel = tray.Add<Panel>();
   panel.slots_per_row = grid.columns;
-  for (int i = 0; i < grid.columns * grid.rows; ++i) AddItemSlot(panel, fmt::format("Slot{}", i + 1), grid[i]);
+  for (int i = 0; i < grid.columns * grid.rows; ++i)
+    AddItemSlot(panel, fmt::format("Slot{}", i + 1), grid[i]);
   return panel;
 }
 
 void AddHeading(UIPanel& panel, std::string words) {
-  AddLabel(panel.object(), "Heading", std::move(words), Inside(Anchor::kTopLeft, {14, 10}, {180, 32}), 22, Anchor::kLeft);
+  AddLabel(panel.object(), "Heading", std::move(words), Inside(Anchor::kTopLeft, {14, 10}, {180, 32}), 22,
+           Anchor::kLeft);
   AddIconButton(panel.object(), "Close", "close", Inside(Anchor::kTopRight, {4, 3}, {48, 48}), {kRed})
       .Clicked.Add(&panel, [&panel] { panel.Hide(); });
 }
@@ -40,8 +42,10 @@ EquipPanel& AddEquipment(Object& hud) {
     const char *name, *icon;
     EquipSlot slot;
   };
-  constexpr Worn kWorn[] = {{"Hand", "pan_tool", EquipSlot::Hand},    {"Head", "face", EquipSlot::Head},
-                            {"Body", "checkroom", EquipSlot::Body},   {"Feet", "pets", EquipSlot::Feet},
+  constexpr Worn kWorn[] = {{"Hand", "pan_tool", EquipSlot::Hand},
+                            {"Head", "face", EquipSlot::Head},
+                            {"Body", "checkroom", EquipSlot::Body},
+                            {"Feet", "pets", EquipSlot::Feet},
                             {"Back", "backpack", EquipSlot::Backpack}};
   const Grid grid = Slots(1, std::size(kWorn));
   auto& panel = AddTray(hud, "Equipment", grid, Anchor::kRight, {kEdge, 0}).Add<EquipPanel>();
@@ -67,9 +71,11 @@ void AddMixing(Object& hud) {
   auto& panel = AddSlotPanel<MixingPanel>(tray, grid);
   panel.limit_one_item = true;
   AddHeading(panel, "Mixing pot");
-  panel.mix_button = AddTextButton(tray, "Mix", "Mix", Inside(Anchor::kBottomRight, {kSlot + 16, kEdge}, {92, kSlot}), {kGreen});
+  panel.mix_button = AddTextButton(tray, "Mix", "Mix",
+                                   Inside(Anchor::kBottomRight, {kSlot + 16, kEdge}, {92, kSlot}), {kGreen});
   panel.mix_button->Clicked.Add(&panel, &MixingPanel::OnClickMix);
-  panel.result_slot = AddCell(tray, "Result", Inside(Anchor::kBottomRight, Vec2{kEdge}, Vec2{kSlot})).Add<ItemSlot>();
+  panel.result_slot =
+      AddCell(tray, "Result", Inside(Anchor::kBottomRight, Vec2{kEdge}, Vec2{kSlot})).Add<ItemSlot>();
   DressSlot(*panel.result_slot);
 }
 
@@ -80,15 +86,19 @@ void AddItemPanels(Object& hud) {
   keys.default_right = AddEquipment(hud);
 
   const Grid bag = Slots(6, 1);
-  keys.default_top = AddSlotPanel<BagPanel>(AddTray(hud, "Bag", bag, Anchor::kBottomRight, {kAboveBar, kAboveBar - 2}), bag);
+  keys.default_top =
+      AddSlotPanel<BagPanel>(AddTray(hud, "Bag", bag, Anchor::kBottomRight, {kAboveBar, kAboveBar - 2}), bag);
 
   const Grid bar = Slots(12, 1);
-  auto& inventory = AddSlotPanel<InventoryPanel>(AddTray(hud, "Inventory", bar, Anchor::kBottom, {0, kEdge}), bar);
+  auto& inventory =
+      AddSlotPanel<InventoryPanel>(AddTray(hud, "Inventory", bar, Anchor::kBottom, {0, kEdge}), bar);
   inventory.object().Get<Element>()->SetOffset(inventory.object().Get<Element>()->offset() + Vec2{10, 0});
   keys.default_down = keys.default_left = inventory;
 
   const Grid chest = Slots(5, 2);
-  AddHeading(AddSlotPanel<StoragePanel>(AddTray(hud, "Chest", chest, Anchor::kTopRight, {kAboveBar, 66}, kHeading), chest), "Chest");
+  AddHeading(AddSlotPanel<StoragePanel>(
+                 AddTray(hud, "Chest", chest, Anchor::kTopRight, {kAboveBar, 66}, kHeading), chest),
+             "Chest");
   AddMixing(hud);
   DressActionMenu(AddGroup(hud, "ItemMenu", Centered({})).Add<ActionSelectorUI>(), false);
 }

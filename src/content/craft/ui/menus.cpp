@@ -25,7 +25,8 @@ void AddChoices(GameMenu& menu, Object& body, std::vector<Choice> choices) {
   choices.push_back({"Exit", "Back to pet", "home", kSky, [&menu] { menu.OnClickExit(); }});
   const Grid column = Column(static_cast<int>(choices.size()), {250, 54}, 8, Anchor::kBottom, {0, 2});
   for (int i = 0; const Choice& choice : choices) {
-    Button& button = AddTextButton(body, choice.name, choice.words, column[i], {choice.color, "", choice.icon});
+    Button& button =
+        AddTextButton(body, choice.name, choice.words, column[i], {choice.color, "", choice.icon});
     button.Clicked.Add(&menu, choice.action);
     auto& entry = button.object().Add<MenuButton>();
     entry.group = menu.object().name;
@@ -35,20 +36,23 @@ void AddChoices(GameMenu& menu, Object& body, std::vector<Choice> choices) {
 }
 
 void AddReader(Object& canvas, int id, Vec2 size) {
-  const Dialog dialog = AddDialog(canvas, fmt::format("Reader{}", id), "", size, {.closable = false, .offset = {0, -8}});
+  const Dialog dialog =
+      AddDialog(canvas, fmt::format("Reader{}", id), "", size, {.closable = false, .offset = {0, -8}});
   auto& reader = dialog.root.Add<ReadPanel>();
   reader.panel_id = id;
   reader.title = dialog.title;
   const Placement page = Stretched(4, 62, 4, 0);
   if (id == 0) reader.desc = AddLabel(dialog.body, "Words", "", page, 21);
   if (id == 1) reader.image = AddPicture(dialog.body, "Picture", "", page);
-  AddTextButton(dialog.body, "OK", "OK", Inside(Anchor::kBottom, {}, {150, 54}), {kGreen}).Clicked.Add(&reader, &ReadPanel::ClickOK);
+  AddTextButton(dialog.body, "OK", "OK", Inside(Anchor::kBottom, {}, {150, 54}), {kGreen})
+      .Clicked.Add(&reader, &ReadPanel::ClickOK);
 }
 
 }  // namespace
 
 PausePanel& AddPausePanel(Object& canvas, std::function<void()> resume) {
-  const Dialog dialog = AddDialog(canvas, "PauseMenu", "Paused", {340, 376}, {.closable = false, .offset = {0, -12}});
+  const Dialog dialog =
+      AddDialog(canvas, "PauseMenu", "Paused", {340, 376}, {.closable = false, .offset = {0, -12}});
   auto& menu = dialog.root.Add<PausePanel>();
   AddChoices(menu, dialog.body,
              {{"Resume", "Play", "play_arrow", kOrange, std::move(resume)},
@@ -67,9 +71,11 @@ PausePanel& AddPausePanel(Object& canvas, std::function<void()> resume) {
 }
 
 GameOverPanel& AddGameOverPanel(Object& canvas) {
-  const Dialog dialog = AddDialog(canvas, "GameOver", "Oh no!", {340, 310}, {.color = kRed, .closable = false});
+  const Dialog dialog =
+      AddDialog(canvas, "GameOver", "Oh no!", {340, 310}, {.color = kRed, .closable = false});
   auto& menu = dialog.root.Add<GameOverPanel>();
-  AddLabel(dialog.body, "Words", "You fainted. Remember to eat, drink and keep warm!", Across(Anchor::kTop, -28, 54), 18);
+  AddLabel(dialog.body, "Words", "You fainted. Remember to eat, drink and keep warm!",
+           Across(Anchor::kTop, -28, 54), 18);
   AddChoices(menu, dialog.body, {});
   return menu;
 }

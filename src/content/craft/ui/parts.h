@@ -19,8 +19,11 @@ inline constexpr float kEdge = 6;       // between a panel and the screen's edge
 inline constexpr float kAboveBar = 76;  // clear of the inventory bar
 
 /// A cream panel just large enough for a grid of slots, and for a heading above them.
-Object& AddTray(Object& parent, std::string name, const Grid& grid, Vec2 anchor, Vec2 margin, float heading = 0);
-inline Grid Slots(int columns, int rows) { return {columns, rows, Vec2{kSlot}, Vec2{kSlotGap}, Anchor::kBottom, {0, kEdge}}; }
+Object& AddTray(Object& parent, std::string name, const Grid& grid, Vec2 anchor, Vec2 margin,
+                float heading = 0);
+inline Grid Slots(int columns, int rows) {
+  return {columns, rows, Vec2{kSlot}, Vec2{kSlotGap}, Anchor::kBottom, {0, kEdge}};
+}
 
 /// The hollow of a slot, which bounces on the trigger "Gain".
 Object& AddCell(Object& parent, std::string name, Placement place);

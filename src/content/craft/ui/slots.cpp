@@ -13,7 +13,9 @@ AnimationClip Scaling(const std::string& node, const std::vector<Vec2>& keys) {
 
 Asset<AnimatorGraph> GainGraph() {
   static const Asset<AnimatorGraph> shared = [] {
-    AnimatorGraph graph{{{"rest"}, {"gain", Scaling("Picture", {{0, 0.8f}, {0.1f, 1.3f}, {0.2f, 0.94f}, {0.3f, 1}}).Share()}}};
+    AnimatorGraph graph{
+        {{"rest"},
+         {"gain", Scaling("Picture", {{0, 0.8f}, {0.1f, 1.3f}, {0.2f, 0.94f}, {0.3f, 1}}).Share()}}};
     graph.ConnectAny("gain", {Condition::Trigger("Gain")}, 0);
     graph.ConnectAtEnd("gain", "rest", 0);
     return graph.Share();
@@ -31,7 +33,8 @@ Text& AddSmallPrint(Object& cell, std::string name, Vec2 corner, float size) {
 }  // namespace
 
 Object& AddTray(Object& parent, std::string name, const Grid& grid, Vec2 anchor, Vec2 margin, float heading) {
-  return AddPanel(parent, std::move(name), Inside(anchor, margin, grid.size() + 2 * kEdge + Vec2{0, heading}));
+  return AddPanel(parent, std::move(name),
+                  Inside(anchor, margin, grid.size() + 2 * kEdge + Vec2{0, heading}));
 }
 
 Object& AddCell(Object& parent, std::string name, Placement place) {
@@ -71,7 +74,9 @@ void DressActionMenu(ActionMenu& menu, bool horizontal) {
   Object& list = AddGroup(menu.object(), "List", Centered({}));
   list.Add<PopupList>().horizontal = horizontal;
   for (int i = 0; i < kMenuButtons; ++i) {
-    Object& button = AddTextButton(list, fmt::format("Action{}", i + 1), "", Centered({136, 48}), {i == 0 ? kOrange : kSky}).object();
+    Object& button = AddTextButton(list, fmt::format("Action{}", i + 1), "", Centered({136, 48}),
+                                   {i == 0 ? kOrange : kSky})
+                         .object();
     auto& slot = button.Add<ActionSelectorButton>();
     slot.title = button.GetInChildren<Text>();
     Image& ring = AddDecoration(button, "Highlight", Stretched(-2), kClear, 20);
@@ -81,8 +86,12 @@ void DressActionMenu(ActionMenu& menu, bool horizontal) {
   }
   menu.slots_per_row = horizontal ? kMenuButtons : 1;
 
-  const auto opening = [](float size) { return Scaling("List", {{0, 0.5f}, {0.12f, size * 1.08f}, {0.22f, size}}).Share(); };
-  AnimatorGraph graph{{{"open", opening(1)}, {"solo", opening(1.1f)}, {"close", Scaling("List", {{0, 1}, {0.2f, 0.6f}}).Share()}}};
+  const auto opening = [](float size) {
+    return Scaling("List", {{0, 0.5f}, {0.12f, size * 1.08f}, {0.22f, size}}).Share();
+  };
+  AnimatorGraph graph{{{"open", opening(1)},
+                       {"solo", opening(1.1f)},
+                       {"close", Scaling("List", {{0, 1}, {0.2f, 0.6f}}).Share()}}};
   graph.Connect("open", "solo", {Condition::True("Solo")}, 0);
   graph.ConnectAny("close", {Condition::Trigger("Hide")}, 0);
   menu.object().Add<Animator>().graph = graph.Share();

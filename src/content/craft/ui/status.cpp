@@ -21,7 +21,8 @@ void AddNeeds(Object& hud) {
     Object& meter = AddGroup(hud, need.name, row[i++]);
     meter.Add<ProgressBar>().bar_fill = AddProgressBar(meter, "Bar", Stretched(22, 7, 0, 7), need.color);
     meter.Add<AttributeBar>().attribute = need.type;
-    Image& badge = AddDecoration(meter, "Badge", Inside(Anchor::kLeft, {}, {34, 34}), need.color, Image::kRound);
+    Image& badge =
+        AddDecoration(meter, "Badge", Inside(Anchor::kLeft, {}, {34, 34}), need.color, Image::kRound);
     badge.outline = {2.5f, kWhite};
     badge.shadow = {kInk.WithAlpha(0.3f), {0, -2}, 5};
     AddIcon(badge.object(), need.icon, Stretched(7), kWhite);
@@ -31,7 +32,9 @@ void AddNeeds(Object& hud) {
 void AddClock(Object& hud) {
   Object& plate = AddPanel(hud, "Clock", Inside(Anchor::kTopRight, {68, 8}, {128, 50}));
   auto& clock = plate.Add<TimeClockUI>();
-  Object& dial = AddDecoration(plate, "Dial", Inside(Anchor::kLeft, {8, 0}, {36, 36}), Color::Hex(0x46579B), Image::kRound).object();
+  Object& dial = AddDecoration(plate, "Dial", Inside(Anchor::kLeft, {8, 0}, {36, 36}), Color::Hex(0x46579B),
+                               Image::kRound)
+                     .object();
   clock.clock_fill = AddDecoration(dial, "Daylight", Stretched(2), kGold, Image::kRound);
   clock.day_txt = AddLabel(plate, "Day", "", Inside(Anchor::kTopRight, {4, 5}, {78, 18}), 14);
   clock.day_txt->color = kSoftInk;

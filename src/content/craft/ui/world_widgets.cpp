@@ -26,14 +26,16 @@ SpriteRenderer& AddFloatingIcon(Object& parent, float size) {
   auto& icon = parent.AddChild("Picture").Add<SpriteRenderer>();
   icon.size = Vec2{size};
   icon.faces_camera = true;
-  icon.material = Material::Create({.unlit = true, .fogged = false, .blend = Material::Blend::Transparent, .on_top = true});
+  icon.material = Material::Create(
+      {.unlit = true, .fogged = false, .blend = Material::Blend::Transparent, .on_top = true});
   return icon;
 }
 
 void DressBillboard(ItemBillboard& billboard, float height) {
   billboard.icon_group = billboard.object().AddChild("Shown", {0, height, 0});
   billboard.icon = AddFloatingIcon(*billboard.icon_group, 0.95f);
-  Object& caption = MakeWorldCanvas(billboard.icon_group->AddChild("Caption"), {180, 100}, 180 * kUnitsPerCanvasUnit);
+  Object& caption =
+      MakeWorldCanvas(billboard.icon_group->AddChild("Caption"), {180, 100}, 180 * kUnitsPerCanvasUnit);
   billboard.title = AddHeadline(caption, "Words", "", Across(Anchor::kTop, -10, 26), 20);
 }
 
@@ -44,11 +46,15 @@ void RegisterWorldWidgets() {
     StandUp(root, {100, 100});
     DressActionMenu(root.Add<ActionSelector>(), true);
   });
-  Template::Register("Craft/ActionProgress", [](Object& root) { root.Add<ActionProgress>().fill = AddWorldBar(root, 2.3f, kGreen); });
-  Template::Register("Craft/HPBar", [](Object& root) { root.Add<HPBar>().fill = AddWorldBar(root, 1.9f, kRed); });
-  Template::Register("Craft/ItemTakeFX", [](Object& root) { root.Add<ItemTakeFX>().icon = AddFloatingIcon(root, 0.9f); });
+  Template::Register("Craft/ActionProgress",
+                     [](Object& root) { root.Add<ActionProgress>().fill = AddWorldBar(root, 2.3f, kGreen); });
+  Template::Register("Craft/HPBar",
+                     [](Object& root) { root.Add<HPBar>().fill = AddWorldBar(root, 1.9f, kRed); });
+  Template::Register("Craft/ItemTakeFX",
+                     [](Object& root) { root.Add<ItemTakeFX>().icon = AddFloatingIcon(root, 0.9f); });
   Template::Register("Craft/ItemDragFX", [](Object& root) { DressBillboard(root.Add<ItemDragFX>(), 0); });
-  Template::Register("Craft/ItemMergeFX", [](Object& root) { DressBillboard(root.Add<ItemMergeFX>(), 1.5f); });
+  Template::Register("Craft/ItemMergeFX",
+                     [](Object& root) { DressBillboard(root.Add<ItemMergeFX>(), 1.5f); });
 }
 
 }  // namespace vornly::content::craft_ui
