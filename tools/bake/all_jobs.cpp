@@ -2,6 +2,7 @@
 
 #include "bake/copies.h"
 #include "bake/craft/player_clips.h"
+#include "bake/craft/craft_jobs.h"
 #include "bake/nature/nature.h"
 #include "bake/pet/clips/pet_clips.h"
 #include "bake/pet/meadow.h"
@@ -26,6 +27,9 @@ Jobs AllJobs() {
   AddTreeJobs(jobs);
   AddSceneryJobs(jobs);
   AddEffectJobs(jobs);
+  AddCraftModelJobs(jobs);
+  AddCraftPictureJobs(jobs);
+  AddCraftSoundJobs(jobs);
   return jobs;
 }
 

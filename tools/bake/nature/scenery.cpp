@@ -1,4 +1,5 @@
 #include "bake/nature/nature.h"
+#include "bake/props/natural.h"
 #include "bake/props/prop.h"
 #include "engine/core/random.h"
 
@@ -49,10 +50,6 @@ Prop Mushroom() {
   mushroom += spot.Turn({58, 0, 0}).Move({0, 0.385f, 0.255f}).Around(5);
   mushroom += spot.Scale(0.85f).Turn({30, 0, 0}).Move({0, 0.49f, 0.16f}).Around(3).Turn({0, 36, 0});
   return Prop(mushroom).Shade(0.35f);
-}
-
-Form Stone(Vec3 size, int seed, int detail) {
-  return Rock(size, seed, detail).Paint(0x8F8F98, 0xCBC7C0).Mottle(0.06f, 0.4f);
 }
 
 Prop Boulder() {
