@@ -1,8 +1,8 @@
 #include "bake/all_jobs.h"
 
 #include "bake/copies.h"
-#include "bake/craft/player_clips.h"
 #include "bake/craft/craft_jobs.h"
+#include "bake/craft/player_clips.h"
 #include "bake/nature/nature.h"
 #include "bake/pet/clips/pet_clips.h"
 #include "bake/pet/meadow.h"

@@ -47,7 +47,7 @@ void Plant::OnCreate() {
 void Plant::OnStart() {
   if (LeaveIfRemoved()) return;
   const PlayerData& save = PlayerData::Get();
-  has_fruit_ = save.GetCustomInt(GetSubUID("fruit"), has_fruit_) > 0;
+  has_fruit_ = save.GetCustomInt(GetSubUID("fruit"), has_fruit_ || starts_ripe) > 0;
   growth_progress_ = fruit_progress_ = save.GetCustomFloat(GetSubUID("progress"));
   SetShown(fruit_model, has_fruit_);
 }

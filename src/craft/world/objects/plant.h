@@ -16,6 +16,7 @@ class Plant : public Kind<Plant, PlantData> {
 
   const ItemData* fruit = nullptr;
   float fruit_grow_time = 0;
+  bool starts_ripe = false;  // it bears fruit until the saved game says otherwise
   Ref<Object> fruit_model;
   bool death_on_harvest = false;
   Template gather_fx;

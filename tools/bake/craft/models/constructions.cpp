@@ -121,7 +121,9 @@ Prop Well() {
   return well.Shade(0.3f);
 }
 
-Prop GardenBed() { return Log(0.1f, 2.1f, 5).Move({0, 0.05f, 1}).Around(4); }
+Prop GardenBed() {
+  return Log(0.1f, 2.1f, 5).Move({0, 0.05f, 1}).Around(4) + Block(kZero, {2, 0.02f, 2}, kEarth);
+}
 
 Prop Lure() {
   return Bowl(0.4f, 0.26f, kStraw, kLeafLight) + Hoop(0.38f, 0.04f, kWood).Move(kUp * 0.26f) +
@@ -158,10 +160,7 @@ PropRecipes Camp() {
 
 PropRecipes Farm() {
   return {
-      {"soil",
-       [] {
-         return Prop(GardenBed()).AddPart("Earth", kZero, Block(kZero, {1.9f, 0.02f, 1.9f}, kEarth));
-       }},
+      {"soil", GardenBed},
       {"fence", Fence},
       {"well", Well},
       {"trap",
