@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/clips/clip.h"
 #include "bake/jobs/job.h"
 
 namespace vornly::bake {
@@ -8,5 +9,7 @@ namespace vornly::bake {
 void AddCraftModelJobs(Jobs& jobs);
 void AddCraftPictureJobs(Jobs& jobs);
 void AddCraftSoundJobs(Jobs& jobs);
+
+std::vector<Clip> BeastClips();
 
 }  // namespace vornly::bake

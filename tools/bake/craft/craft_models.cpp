@@ -1,6 +1,7 @@
 #include "bake/craft/craft_jobs.h"
 #include "bake/craft/models/parts.h"
 #include "bake/pictures/icons.h"
+#include "bake/sculpt/sculpt_jobs.h"
 
 namespace vornly::bake {
 namespace {
@@ -64,6 +65,17 @@ void AddItems(Jobs& jobs, PropRecipes recipes, const View& view = {}) {
   AddModels(jobs, "Craft/Items/", std::move(recipes), view);
 }
 
+void AddBeasts(Jobs& jobs) {
+  const SculptFamily beasts{"data/sculpts/beast.json", "data/sculpts/beasts", "Craft/Beasts/", {4000, 512}};
+  AddSculptJobs(jobs, beasts);
+  AddClipJob(jobs, "Clips/Beast", beasts.base, "tools/bake/craft/beast_clips.cpp", BeastClips);
+  for (const std::string& name : beasts.Names()) {
+    std::string id = name;
+    id[0] = static_cast<char>(std::tolower(id[0]));
+    AddIcon(jobs, id, beasts.prefix + name, {Euler(0, -15, 0), 12});
+  }
+}
+
 }  // namespace
 
 void AddCraftModelJobs(Jobs& jobs) {
@@ -74,6 +86,7 @@ void AddCraftModelJobs(Jobs& jobs) {
   AddModels(jobs, "Craft/Built/", Camp(), View{});
   AddModels(jobs, "Craft/Built/", Farm(), View{});
   AddModels(jobs, "Craft/Wild/", Wild());
+  AddBeasts(jobs);
 
   const PropRecipes stages = Plants();
   AddModels(jobs, "Craft/Plants/", stages);
