@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/pet/pet_content.h"
+#include "content/puzzle/puzzle_content.h"
 #include "content/shell/shell_content.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,8 @@ void StartGame(const GameOptions& options) {
 
   RegisterShell();
   RegisterPetContent();
+  RegisterPuzzleMenu();
+  RegisterPuzzleGame();
 
   const std::string scene = options.scene.empty() ? kStartScene : options.scene;
   if (!Scenes::Exists(scene)) {

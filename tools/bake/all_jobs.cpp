@@ -9,6 +9,7 @@
 #include "bake/pet/pet_sounds.h"
 #include "bake/pet/portraits.h"
 #include "bake/sculpt/sculpt_jobs.h"
+#include "bake/puzzle/puzzle.h"
 #include "bake/sound/sound_jobs.h"
 
 namespace vornly::bake {
@@ -19,6 +20,8 @@ Jobs AllJobs() {
   AddFontJobs(jobs);
   AddTuneJobs(jobs);
   AddPetSoundJobs(jobs);
+  AddPuzzlePictureJobs(jobs);
+  AddPuzzleSoundJobs(jobs);
   AddCraftPlayerJobs(jobs);
   AddSculptJobs(jobs, Pets());
   AddPetClipJobs(jobs);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/host/hush.h"
 
 namespace vornly {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr int kBlockFrames = 512;
 
 bool StartAudio() {
-  static const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  static const bool started = Hushed([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) == 0;
   return started;
 }
 
@@ -37,7 +38,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(int rate, Feed feed) {
       static_cast<AudioDevice*>(self)->feed_({reinterpret_cast<Vec2*>(bytes), count / sizeof(Vec2)});
     };
   }
-  if (StartAudio()) device->id_ = SDL_OpenAudioDevice(nullptr, captures, &wanted, nullptr, 0);
+  if (StartAudio()) device->id_ = Hushed([&] { return SDL_OpenAudioDevice(nullptr, captures, &wanted, nullptr, 0); });
   if (device->id_ == 0) {
     Log::Info("There is no {}: {}", captures ? "microphone" : "speaker", SDL_GetError());
     return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/host/application.h"
+#include "engine/host/hush.h"
 #include "engine/host/screen.h"
 #include "engine/host/window_input.h"
 
@@ -45,7 +46,7 @@ Window::Window(IVec2 size) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+  if (Hushed([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0 || !HasDisplay()) {
     throw StartupError("There is no display to open a window on: start from a desktop, or use vornly-drive.");
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -20,13 +20,6 @@ Mat4 WithNearPlane(Mat4 projection, Vec4 plane) {
   return projection;
 }
 
-/// Half the width and height of what the camera sees at a distance.
-Vec2 HalfView(const Camera& camera, float distance) {
-  const float height =
-      camera.orthographic ? camera.orthographic_size : distance * std::tan(Radians(camera.field_of_view / 2));
-  return {height * camera.aspect(), height};
-}
-
 }  // namespace
 
 Camera* Camera::Main() {
@@ -53,8 +46,13 @@ Mat4 Camera::view() const {
   return Compose(back * -object().position(), back);
 }
 
+Vec2 Camera::HalfView(float distance) const {
+  const float height = orthographic ? orthographic_size : distance * std::tan(Radians(field_of_view / 2));
+  return Vec2{aspect(), 1} * height * std::max(narrowest_aspect / aspect(), 1.f);
+}
+
 Mat4 Camera::projection() const {
-  const Vec2 half = HalfView(*this, near_plane);
+  const Vec2 half = HalfView(near_plane);
   const Mat4 plain = orthographic
                          ? glm::orthoLH_ZO(-half.x, half.x, -half.y, half.y, near_plane, far_plane)
                          : glm::frustumLH_ZO(-half.x, half.x, -half.y, half.y, near_plane, far_plane);
@@ -66,14 +64,14 @@ Mat4 Camera::projection() const {
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {
   const Vec3 point = TransformPoint(view(), world);
-  const Vec2 half = HalfView(*this, point.z == 0 ? 1e-6f : point.z);
+  const Vec2 half = HalfView(point.z == 0 ? 1e-6f : point.z);
   return {Vec2(point) / half * 0.5f + 0.5f, point.z};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const { return WorldToViewport(world) * Vec3(pixel_size(), 1); }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-  const Vec2 across = (Vec2(point) * 2.f - 1.f) * HalfView(*this, point.z);
+  const Vec2 across = (Vec2(point) * 2.f - 1.f) * HalfView(point.z);
   return TransformPoint(glm::inverse(view()), {across, point.z});
 }
 

@@ -26,6 +26,8 @@ class Camera : public Component {
   float field_of_view = 60;  // vertical
   bool orthographic = false;
   float orthographic_size = 5;  // half the height
+  /// On a screen narrower than this it shows more above and below, instead of less at the sides.
+  float narrowest_aspect = 0;
   float near_plane = 0.3f;
   float far_plane = 500;
   LayerMask culling_mask = kAllLayers;
@@ -50,6 +52,8 @@ class Camera : public Component {
 
   IVec2 pixel_size() const;
   float aspect() const;
+  /// Half the width and height of what it sees at a distance.
+  Vec2 HalfView(float distance) const;
   /// From the world to a space where the camera looks along +z.
   Mat4 view() const;
   /// To clip space: y up, depth from 0 (near) to 1 (far).

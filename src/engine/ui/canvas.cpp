@@ -49,8 +49,7 @@ void Canvas::Fit() {
   if (Distance(element().size(), units) > 1e-3f) element().Place(Centered(units));
 
   if (const Camera* viewer = Viewer()) {
-    const float height = viewer->orthographic ? 2 * viewer->orthographic_size
-                                              : 2 * distance * std::tan(Radians(viewer->field_of_view / 2));
+    const float height = 2 * viewer->HalfView(distance).y;
     const Object& eye = viewer->object();
     object().SetPosition(eye.position() + eye.forward() * distance).SetRotation(eye.rotation());
     object().SetLocalScale(height / units.y);

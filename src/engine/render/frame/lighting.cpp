@@ -25,7 +25,7 @@ Vec3 LightOf(Color color, float intensity) {
 
 Lighting::Lighting(const Camera& camera, const View& view) {
   const Environment& air = Environment::Current();
-  const float rise = std::tan(Radians(camera.field_of_view / 2));
+  const float rise = camera.orthographic ? std::tan(Radians(camera.field_of_view / 2)) : camera.HalfView(1).y;
   block_ = {.to_clip = view.world_to_clip,
             .to_shadow = kIdentity,
             .eye = view.eye,
@@ -71,7 +71,7 @@ const Gpu::RenderTarget& Lighting::ShadowMap() {
 void Lighting::AimShadows(const Camera& camera, const View& view, const Light& sun) {
   const Quat sun_rotation = sun.object().rotation();
   const float depth = block_.shadow_distance;
-  const float corner = camera.orthographic ? camera.orthographic_size * std::hypot(camera.aspect(), 1.f)
+  const float corner = camera.orthographic ? Length(camera.HalfView(0))
                                            : Length(block_.lens) * depth;
   const float middle =
       camera.orthographic ? depth / 2 : std::min(depth, (depth * depth + corner * corner) / (2 * depth));
