@@ -8,8 +8,8 @@
 #include "bake/pet/meadow.h"
 #include "bake/pet/pet_sounds.h"
 #include "bake/pet/portraits.h"
-#include "bake/sculpt/sculpt_jobs.h"
 #include "bake/puzzle/puzzle.h"
+#include "bake/sculpt/sculpt_jobs.h"
 #include "bake/sound/sound_jobs.h"
 
 namespace vornly::bake {

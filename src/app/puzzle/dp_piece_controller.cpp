@@ -16,7 +16,8 @@ void DPPieceController::OnTriggerEnter(Collider& other) {
 }
 
 void DPPieceController::OnTriggerExit(Collider& other) {
-  if (IsCanColliding && other.object().Get<DPPieceController>() == _collidingPieceInstance) ForgetCollidingPiece();
+  if (IsCanColliding && other.object().Get<DPPieceController>() == _collidingPieceInstance)
+    ForgetCollidingPiece();
   _isStartupCollision = false;
 }
 

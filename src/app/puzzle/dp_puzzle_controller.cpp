@@ -41,7 +41,8 @@ void DPPuzzleController::CutTiles(float aspect) {
     for (int column = 0; column < TotalCols; ++column) {
       Object& tile = _dpPuzzlePiece.Instantiate(&object());
       tile.name = ArrIndexToPieceName(row, column);
-      tile.SetLocalScale({1, aspect, 1}).SetLocalPosition({(1 + PiecesSpacing) * column, (aspect + 0.0102f) * row, 0});
+      tile.SetLocalScale({1, aspect, 1})
+          .SetLocalPosition({(1 + PiecesSpacing) * column, (aspect + 0.0102f) * row, 0});
 
       Renderer& face = *Ref(tile.Get<Renderer>());
       const auto material = Material::Create(*face.material);
@@ -71,7 +72,8 @@ void DPPuzzleController::Frame(Camera& camera, float aspect) {
   material->texture = BackgroundImage;
   cloth.material = material;
   backdrop->SetParent(nullptr);
-  backdrop->SetLocalScale({2.f * camera.HalfView(0), 1}).SetPosition({middle.x, middle.y, backdrop->position().z});
+  backdrop->SetLocalScale({2.f * camera.HalfView(0), 1})
+      .SetPosition({middle.x, middle.y, backdrop->position().z});
 }
 
 void DPPuzzleController::ShufflePuzzle() {
@@ -100,7 +102,8 @@ void DPPuzzleController::Reset() {
 }
 
 bool DPPuzzleController::IsPuzzleSolved() const {
-  return std::ranges::all_of(_pieceInstances, [](DPPieceController* piece) { return piece->tile().name == piece->OrigionalName; });
+  return std::ranges::all_of(
+      _pieceInstances, [](DPPieceController* piece) { return piece->tile().name == piece->OrigionalName; });
 }
 
 void DPPuzzleController::OnFrame() {

@@ -26,7 +26,9 @@ class DPPuzzleController : public Component {
 
   Event<> OnPieceMovementComplete, OnPuzzleSolved, OnTimeUp;
 
-  static std::string ArrIndexToPieceName(int row, int column) { return fmt::format("DPPiece{}_{}", row, column); }
+  static std::string ArrIndexToPieceName(int row, int column) {
+    return fmt::format("DPPiece{}_{}", row, column);
+  }
 
   void Reset();
   /// Each tile of the first half trades places with one of the last half.

@@ -12,7 +12,8 @@ void ParticleSystemSound::OnLateFrame() {
     Exploded(rocket.position);
     if (explosion.clips.empty()) continue;
     Play(explosion);
-    for (int i = 0; i < _crackleMultiplier; ++i) Schedule("Crackle", _crackleDelay + 0.1f * i, [this] { Play(crackle); });
+    for (int i = 0; i < _crackleMultiplier; ++i)
+      Schedule("Crackle", _crackleDelay + 0.1f * i, [this] { Play(crackle); });
   }
 }
 

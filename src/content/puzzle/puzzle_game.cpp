@@ -38,7 +38,8 @@ void BuildTile(Object& tile) {
 DPPuzzleController& AddBoard(Object& eye) {
   Object& board = eye.AddChild("Board").SetLocalScale(kBoardScale);
   AddFlat(board.AddChild("Frame", {1.01f, 1.01f, 0.2f}).SetLocalScale(3.16f), "Puzzle/Frame", kCream);
-  AddFlat(board.AddChild("Tray", {1.01f, 1.01f, 0.1f}).SetLocalScale(3.04f), "Puzzle/Frame", Color::Hex(0xD3B88C));
+  AddFlat(board.AddChild("Tray", {1.01f, 1.01f, 0.1f}).SetLocalScale(3.04f), "Puzzle/Frame",
+          Color::Hex(0xD3B88C));
   AddFlat(board.AddChild("BackgroundImage", {0, 0, 1}), "Puzzle/Sheet", kWhite);
 
   auto& audio = board.Add<AudioManager>();
@@ -59,7 +60,10 @@ DPPuzzleController& AddBoard(Object& eye) {
 
 ParticleSystem& AddSparks(Object& object, std::string_view texture) {
   auto& sparks = object.Add<ParticleSystem>();
-  sparks.material = Material::Create({.texture = Texture::Load(texture), .unlit = true, .blend = Material::Blend::Transparent, .on_top = true});
+  sparks.material = Material::Create({.texture = Texture::Load(texture),
+                                      .unlit = true,
+                                      .blend = Material::Blend::Transparent,
+                                      .on_top = true});
   return sparks;
 }
 
@@ -111,11 +115,14 @@ struct Choice {
   std::function<void()> action;
 };
 
-Object& AddMenu(Object& canvas, std::string name, std::string title, Color color, const std::vector<Choice>& choices) {
+Object& AddMenu(Object& canvas, std::string name, std::string title, Color color,
+                const std::vector<Choice>& choices) {
   const Grid column = Column(static_cast<int>(choices.size()), {270, 62}, 12);
-  const Dialog dialog = AddDialog(canvas, std::move(name), std::move(title), column.size() + Vec2{70, 80}, {color, false});
+  const Dialog dialog =
+      AddDialog(canvas, std::move(name), std::move(title), column.size() + Vec2{70, 80}, {color, false});
   for (int i = 0; const Choice& choice : choices) {
-    AddTextButton(dialog.body, choice.name, choice.words, column[i++], {choice.color, "", choice.icon}).Clicked.Add(&canvas, choice.action);
+    AddTextButton(dialog.body, choice.name, choice.words, column[i++], {choice.color, "", choice.icon})
+        .Clicked.Add(&canvas, choice.action);
   }
   return dialog.root;
 }
@@ -127,8 +134,10 @@ Object& AddSuccess(Object& canvas, UIPuzzleGame& game) {
   panel.Add<PopIn>();
   AddHeadline(panel, "Title", "Well done!", Across(Anchor::kTop, -38, 56), 42, Deep(kOrange));
   const Grid row = Row(2, {186, 60}, 14, Anchor::kBottom, {0, 14});
-  AddTextButton(panel, "Store", "Rate us", row[0], {kSky, "", "star"}).Clicked.Add(&game, &UIPuzzleGame::DownLoad);
-  AddTextButton(panel, "Exit", "More", row[1], {kGreen, "", "extension"}).Clicked.Add(&game, &UIPuzzleGame::ExitGame);
+  AddTextButton(panel, "Store", "Rate us", row[0], {kSky, "", "star"})
+      .Clicked.Add(&game, &UIPuzzleGame::DownLoad);
+  AddTextButton(panel, "Exit", "More", row[1], {kGreen, "", "extension"})
+      .Clicked.Add(&game, &UIPuzzleGame::ExitGame);
   return root;
 }
 
@@ -139,15 +148,19 @@ UIPuzzleGame& AddInterface(DPPuzzleController& puzzle) {
   puzzle.NumberOfAttemptsDisplay = AddCounter(canvas, "Swaps", "swap_horiz", 95);
   puzzle.OnPuzzleSolved.Add(&game, &UIPuzzleGame::GameFinished);
   puzzle.OnTimeUp.Add(&game, &UIPuzzleGame::GameFailed);
-  AddIconButton(canvas, "Pause", "pause", Centered({76, 76}, {-60, -296}), {kSky, "Pause"}).Clicked.Add(&game, &UIPuzzleGame::PauseGame);
-  AddIconButton(canvas, "Peek", "visibility", Centered({76, 76}, {60, -296}), {kOrange, "Peek"}).Clicked.Add(&game, &UIPuzzleGame::ShowPeek);
+  AddIconButton(canvas, "Pause", "pause", Centered({76, 76}, {-60, -296}), {kSky, "Pause"})
+      .Clicked.Add(&game, &UIPuzzleGame::PauseGame);
+  AddIconButton(canvas, "Peek", "visibility", Centered({76, 76}, {60, -296}), {kOrange, "Peek"})
+      .Clicked.Add(&game, &UIPuzzleGame::ShowPeek);
 
   const Choice restart{"Restart", "Start again", "refresh", kOrange, [&] {
                          game.ResetGame();
                          puzzle.Reset();
                        }};
   const Choice exit{"Exit", "Pictures", "extension", kSky, [&] { game.ExitGame(); }};
-  game.PausePanel = AddMenu(canvas, "PausePanel", "Paused", kOrange, {{"Resume", "Play", "play_arrow", kGreen, [&] { game.ResumeGame(); }}, restart, exit});
+  game.PausePanel =
+      AddMenu(canvas, "PausePanel", "Paused", kOrange,
+              {{"Resume", "Play", "play_arrow", kGreen, [&] { game.ResumeGame(); }}, restart, exit});
   game.FailedPanel = AddMenu(canvas, "FailedPanel", "Time's up!", kRed, {restart, exit});
   game.SuccessPanel = AddSuccess(canvas, game);
 
@@ -155,7 +168,8 @@ UIPuzzleGame& AddInterface(DPPuzzleController& puzzle) {
   puzzle.PeekImage = AddPicture(peek.body, "Picture", "Puzzle/Cloth", Stretched());
   peek.close->Clicked.Add(&game, &UIPuzzleGame::HidePeek);
   game.PeekPanel = peek.root;
-  for (Object* panel : {game.PausePanel, game.FailedPanel, game.SuccessPanel, game.PeekPanel}) panel->SetActive(false);
+  for (Object* panel : {game.PausePanel, game.FailedPanel, game.SuccessPanel, game.PeekPanel})
+    panel->SetActive(false);
   return game;
 }
 

@@ -46,7 +46,8 @@ void BuildMenu() {
   menu.MusicAudio->loop = menu.MusicAudio->play_on_enable = true;
 
   AddHeadline(canvas, "Title", "Pick a picture", Inside(Anchor::kTop, {0, 20}, {310, 56}), 38, Deep(kSky));
-  AddIconButton(canvas, "Back", "home", Inside(Anchor::kTopLeft, {14, 18}, {60, 60}), {.color = kOrange, .silent = true})
+  AddIconButton(canvas, "Back", "home", Inside(Anchor::kTopLeft, {14, 18}, {60, 60}),
+                {.color = kOrange, .silent = true})
       .Clicked.Add(&menu, &UIDragMenu::ExitGame);
   AddPictures(canvas, menu);
   AddVolumes(canvas, menu);

@@ -38,7 +38,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(int rate, Feed feed) {
       static_cast<AudioDevice*>(self)->feed_({reinterpret_cast<Vec2*>(bytes), count / sizeof(Vec2)});
     };
   }
-  if (StartAudio()) device->id_ = Hushed([&] { return SDL_OpenAudioDevice(nullptr, captures, &wanted, nullptr, 0); });
+  if (StartAudio())
+    device->id_ = Hushed([&] { return SDL_OpenAudioDevice(nullptr, captures, &wanted, nullptr, 0); });
   if (device->id_ == 0) {
     Log::Info("There is no {}: {}", captures ? "microphone" : "speaker", SDL_GetError());
     return nullptr;

@@ -20,7 +20,8 @@ class PuzzleTest : public PlayTest {
 
   void Solve() {
     for (const auto& piece : FindAllInScene<DDP::DPPieceController>()) {
-      if (piece->tile().name != piece->OrigionalName) Drag(piece->tile().name, drive::ScreenPositionOf(piece->OrigionalName));
+      if (piece->tile().name != piece->OrigionalName)
+        Drag(piece->tile().name, drive::ScreenPositionOf(piece->OrigionalName));
     }
   }
 };

@@ -31,12 +31,17 @@ constexpr Picture kPictures[] = {
 Painter PaintBackdrop(const Picture& picture) {
   Painter painter(kSide);
   const Color ground = Color::Hex(picture.ground);
-  painter.Fill(Figure::Disc(2), [&](Vec2 p) { return Lerp(Color::Hex(picture.horizon), Color::Hex(picture.zenith), p.y + 0.1f); });
+  painter.Fill(Figure::Disc(2), [&](Vec2 p) {
+    return Lerp(Color::Hex(picture.horizon), Color::Hex(picture.zenith), p.y + 0.1f);
+  });
   painter.Fill(Figure::Disc(0.25f).Move({0.68f, 0.7f}), kWhite.WithAlpha(0.5f), 0.08f);
   painter.Fill(Figure::Disc(0.17f).Move({0.68f, 0.7f}), Color::Hex(0xFFF0A0));
-  painter.Fill(Figure::Line({-0.1f, 0.8f}, {0.25f, 0.8f}, 0.06f).Join(Figure::Disc(0.1f).Move({0.05f, 0.86f}), 0.03f), kWhite);
+  painter.Fill(
+      Figure::Line({-0.1f, 0.8f}, {0.25f, 0.8f}, 0.06f).Join(Figure::Disc(0.1f).Move({0.05f, 0.86f}), 0.03f),
+      kWhite);
   painter.Fill(Figure::Disc(1.1f).Move({0.75f, -1.02f}), Lerp(ground, Color::Hex(picture.horizon), 0.45f));
-  painter.Fill(Figure::Disc(3).Move({-0.5f, -3.17f}), [&](Vec2 p) { return Lerp(ground.Scaled(0.82f), ground, 1.2f + p.y); });
+  painter.Fill(Figure::Disc(3).Move({-0.5f, -3.17f}),
+               [&](Vec2 p) { return Lerp(ground.Scaled(0.82f), ground, 1.2f + p.y); });
   for (const auto& [x, y, half] : {std::array{-0.1f, -0.72f, 0.2f}, {0.6f, -0.63f, 0.1f}}) {
     painter.Fill(Figure::Line({x - half, y}, {x + half, y}, 0.045f), kBlack.WithAlpha(0.22f), 0.05f);
   }
@@ -49,16 +54,21 @@ Bitmap Render(const Picture& picture) {
     return Posed(ReadBakedModel(fmt::format("Animals/{}", name)), ClipNamed(clips, clip), time);
   };
   const auto nature = [](const char* name) { return ReadBakedModel(fmt::format("Nature/{}", name)); };
-  std::vector<Sitter> sitters{{animal(picture.star, picture.clip, picture.time), {0.2f, 0, 0}},
-                              {animal(picture.friend_of_star, "Greet", 1.1f), {-1.2f, 0, -0.7f}, Euler(0, 22, 0), 0.55f},
-                              {nature(picture.tree), {1.6f, 0, -4.5f}, kNoRotation, 0.62f},
-                              {nature(picture.trinket), {1.35f, 0, 0.7f}, kNoRotation, 0.75f}};
+  std::vector<Sitter> sitters{
+      {animal(picture.star, picture.clip, picture.time), {0.2f, 0, 0}},
+      {animal(picture.friend_of_star, "Greet", 1.1f), {-1.2f, 0, -0.7f}, Euler(0, 22, 0), 0.55f},
+      {nature(picture.tree), {1.6f, 0, -4.5f}, kNoRotation, 0.62f},
+      {nature(picture.trinket), {1.35f, 0, 0.7f}, kNoRotation, 0.75f}};
   Random random(picture.zenith);
   for (int i = 0; i < 14; ++i) {
     const Vec3 place{-1.8f + 0.25f * i, 0, random.Range(0.9f, 1.9f)};
-    sitters.push_back({nature(i % 3 == 0 ? picture.flower : "Grass"), place, Euler(0, random.Range(-40.f, 40.f), 0), 0.8f});
+    sitters.push_back(
+        {nature(i % 3 == 0 ? picture.flower : "Grass"), place, Euler(0, random.Range(-40.f, 40.f), 0), 0.8f});
   }
-  const Bitmap figures = RenderPortrait(sitters, {.size = {kSide, kSide}, .yaw = 0, .pitch = 12, .margin = 0,
+  const Bitmap figures = RenderPortrait(sitters, {.size = {kSide, kSide},
+                                                  .yaw = 0,
+                                                  .pitch = 12,
+                                                  .margin = 0,
                                                   .frame = Bounds{{-1.9f, -0.55f, 0}, {1.9f, 3.25f, 0}}});
   Bitmap whole = PaintBackdrop(picture).bitmap();
   for (size_t i = 0; i < whole.pixels.size(); ++i) {
@@ -74,7 +84,8 @@ ModelData RoundedSquare(float half, float radius) {
   MeshData mesh{.positions = {kZero}};
   for (int corner = 0; corner < 4; ++corner) {
     for (int step = 0; step <= kSteps; ++step) {
-      const Vec3 on_arc = kUp * (half - radius) + kRight * (half - radius) + Euler(0, 0, -90.f * step / kSteps) * kUp * radius;
+      const Vec3 on_arc = kUp * (half - radius) + kRight * (half - radius) +
+                          Euler(0, 0, -90.f * step / kSteps) * kUp * radius;
       mesh.positions.push_back(Euler(0, 0, -90.f * corner) * on_arc);
     }
   }
@@ -100,17 +111,21 @@ Bitmap Cloth() {
 }  // namespace
 
 void AddPuzzlePictureJobs(Jobs& jobs) {
-  jobs.push_back({.name = "Puzzle", .inputs = {kSource, "tools/bake/pictures/painter.cpp"}, .run = [](Output& output) {
-                    output.AddModel("Puzzle/Tile", RoundedSquare(0.497f, 0.05f));
-                    output.AddModel("Puzzle/Frame", RoundedSquare(0.5f, 0.03f));
-                    output.AddModel("Puzzle/Sheet", RoundedSquare(0.5f, 0.001f));
-                    output.AddPicture("Puzzle/Cloth", Cloth());
-                  }});
+  jobs.push_back(
+      {.name = "Puzzle", .inputs = {kSource, "tools/bake/pictures/painter.cpp"}, .run = [](Output& output) {
+         output.AddModel("Puzzle/Tile", RoundedSquare(0.497f, 0.05f));
+         output.AddModel("Puzzle/Frame", RoundedSquare(0.5f, 0.03f));
+         output.AddModel("Puzzle/Sheet", RoundedSquare(0.5f, 0.001f));
+         output.AddPicture("Puzzle/Cloth", Cloth());
+       }});
   for (int number = 1; const Picture& picture : kPictures) {
     std::vector<std::string> reads{"Clips/Pet"};
-    for (const char* name : {picture.star, picture.friend_of_star}) reads.push_back(fmt::format("Animals/{}", name));
-    for (const char* name : {picture.tree, picture.flower, picture.trinket, "Grass"}) reads.push_back(fmt::format("Nature/{}", name));
-    AddRenderJob(jobs, fmt::format("PuzzleTexture/Puzzle_{}", number++), kSource, reads, [&picture] { return Render(picture); });
+    for (const char* name : {picture.star, picture.friend_of_star})
+      reads.push_back(fmt::format("Animals/{}", name));
+    for (const char* name : {picture.tree, picture.flower, picture.trinket, "Grass"})
+      reads.push_back(fmt::format("Nature/{}", name));
+    AddRenderJob(jobs, fmt::format("PuzzleTexture/Puzzle_{}", number++), kSource, reads,
+                 [&picture] { return Render(picture); });
   }
 }
 

@@ -22,9 +22,13 @@ Mix Crackle() {
 SoundSet PuzzleSounds() {
   return {
       {"PuzzleSlide", Mix(Woodblock(0, 0)).Add(0, Bonk(330), 0.7f).Level(0.35f)},
-      {"PuzzleSolved", Mix().Play(0, Horn, "G4 C5 E5 G5 - E5 G5+C5+E5 - - - -", 0.11f, 0.6f).Play(0.66f, Bell, "C6 E6 G6 C7", 0.07f, 0.5f)},
+      {"PuzzleSolved", Mix()
+                           .Play(0, Horn, "G4 C5 E5 G5 - E5 G5+C5+E5 - - - -", 0.11f, 0.6f)
+                           .Play(0.66f, Bell, "C6 E6 G6 C7", 0.07f, 0.5f)},
       {"PuzzleTimeUp", Mix().Play(0, Horn, "G4 F#4 F4 E4 - -", 0.24f).Level(0.45f)},
-      {"FireworkShoot", Mix(Whoosh(0.6f, 900, 2600)).Add(0, Tone(Wave::Sine, {900, 2100}, 0.6f, Swell(0.6f)), 0.25f).Level(0.3f)},
+      {"FireworkShoot", Mix(Whoosh(0.6f, 900, 2600))
+                            .Add(0, Tone(Wave::Sine, {900, 2100}, 0.6f, Swell(0.6f)), 0.25f)
+                            .Level(0.3f)},
       {"FireworkBang", Bang(170)},
       {"FireworkBoom", Bang(110)},
       {"FireworkCrackle", Crackle()},
@@ -33,6 +37,8 @@ SoundSet PuzzleSounds() {
 
 }  // namespace
 
-void AddPuzzleSoundJobs(Jobs& jobs) { AddSoundJob(jobs, "tools/bake/puzzle/puzzle_sounds.cpp", PuzzleSounds); }
+void AddPuzzleSoundJobs(Jobs& jobs) {
+  AddSoundJob(jobs, "tools/bake/puzzle/puzzle_sounds.cpp", PuzzleSounds);
+}
 
 }  // namespace vornly::bake

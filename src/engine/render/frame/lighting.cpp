@@ -71,8 +71,7 @@ const Gpu::RenderTarget& Lighting::ShadowMap() {
 void Lighting::AimShadows(const Camera& camera, const View& view, const Light& sun) {
   const Quat sun_rotation = sun.object().rotation();
   const float depth = block_.shadow_distance;
-  const float corner = camera.orthographic ? Length(camera.HalfView(0))
-                                           : Length(block_.lens) * depth;
+  const float corner = camera.orthographic ? Length(camera.HalfView(0)) : Length(block_.lens) * depth;
   const float middle =
       camera.orthographic ? depth / 2 : std::min(depth, (depth * depth + corner * corner) / (2 * depth));
   const float radius = std::hypot(depth - middle, corner);
