@@ -3,15 +3,9 @@
 #pragma keywords _ UNLIT LAMPLIT GLOSSY
 #pragma keywords _ TEXTURED CUTOUT
 #pragma keywords _ SHADOWED DAPPLED
-#include "include/lighting.glsl"
-#include "include/shadow.glsl"
-#include "include/surface.glsl"
-
-#define VARYING in
-#include "render/surface_varyings.glsl"
+#include "render/surface_light.glsl"
 
 uniform sampler2D surface_texture;
-uniform sampler2D sun_pattern;
 
 layout(location = 0) out vec4 pixel;
 
@@ -25,22 +19,8 @@ vec3 Shine(vec3 place, vec3 normal, float sun) {
 }
 
 void main() {
-  float depth = uv_and_depth.z;
-  float sun = 1;
-  vec4 color = sunny;
-
-#if !defined(UNLIT) && (defined(SHADOWED) || defined(DAPPLED))
-  sun = SoftSunReach(shadow_place, depth);
-#ifdef DAPPLED
-  sun *= texture(sun_pattern, shadow_place.xy * world.pattern_scale + world.pattern_shift).r;
-#endif
-  color.rgb = mix(shady, sunny.rgb, sun);
-#endif
-
-#ifdef PER_PIXEL
-  vec3 normal = normalize(world_normal);
-  color.rgb = Shade(color.rgb * color.rgb + own_color * own_color * LampsLight(world_place, normal));
-#endif
+  float sun;
+  vec4 color = LitColor(sun);
 
 #if defined(TEXTURED) || defined(CUTOUT)
   color *= texture(surface_texture, uv_and_depth.xy);
@@ -49,9 +29,9 @@ void main() {
   if (color.a < surface.cutoff) discard;
 #endif
 #ifdef GLOSSY
-  color.rgb += Shine(world_place, normal, sun);
+  color.rgb += Shine(world_place, normalize(world_normal), sun);
 #endif
 
-  color.rgb = mix(color.rgb + surface.emission, surface.fog_color, FogAt(depth) * surface.fogged);
+  color.rgb = mix(color.rgb + surface.emission, surface.fog_color, FogAt(uv_and_depth.z) * surface.fogged);
   pixel = vec4(color.rgb, max(color.a, surface.least_alpha));
 }

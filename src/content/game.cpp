@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/craft/craft_content.h"
 #include "content/pet/pet_content.h"
 #include "content/puzzle/puzzle_content.h"
 #include "content/shell/shell_content.h"
@@ -18,6 +19,7 @@ void StartGame(const GameOptions& options) {
   RegisterPetContent();
   RegisterPuzzleMenu();
   RegisterPuzzleGame();
+  RegisterCraftContent();
 
   const std::string scene = options.scene.empty() ? kStartScene : options.scene;
   if (!Scenes::Exists(scene)) {

@@ -3,6 +3,7 @@
 #include "bake/copies.h"
 #include "bake/craft/craft_jobs.h"
 #include "bake/craft/player_clips.h"
+#include "bake/land/land.h"
 #include "bake/nature/nature.h"
 #include "bake/pet/clips/pet_clips.h"
 #include "bake/pet/meadow.h"
@@ -28,6 +29,7 @@ Jobs AllJobs() {
   AddPortraitJobs(jobs);
   AddMeadowJobs(jobs);
   AddTreeJobs(jobs);
+  AddLandJobs(jobs);
   AddSceneryJobs(jobs);
   AddEffectJobs(jobs);
   AddCraftModelJobs(jobs);

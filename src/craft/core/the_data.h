@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/color.h"
 #include "engine/scene/template.h"
 
 namespace vornly::QuarrowEngine {
@@ -15,6 +16,7 @@ struct GameData {
   float day_light_ambient_intensity = 1;
   float night_light_dir_intensity = 0.2f;
   float night_light_ambient_intensity = 0.5f;
+  Color night_tint = kWhite;  // of the sun, the ambient light and the fog
   bool rotate_shadows = true;
 
   float optim_refresh_rate = 0.5f;  // seconds between switching objects on and off by distance

@@ -6,7 +6,6 @@
 #include "craft/player/the_camera.h"
 #include "craft/world/scenery/weather_system.h"
 #include "craft/world/selectable.h"
-#include "engine/render/environment.h"
 #include "engine/scene/time.h"
 
 namespace vornly::QuarrowEngine {
@@ -28,7 +27,11 @@ void SwitchByDistance(const GameData& settings) {
 
 void TheRender::OnStart() {
   dir_light_ = Light::Sun();
-  if (dir_light_) start_rot_ = dir_light_->object().rotation();
+  day_air_ = Environment::Current();
+  if (dir_light_) {
+    start_rot_ = dir_light_->object().rotation();
+    day_sun_ = dir_light_->color;
+  }
   MoveLights(1, std::numeric_limits<float>::max());
   // A large world should not run whole for even half a second.
   update_timer_ = GameData::Get().optim_refresh_rate;
@@ -48,9 +51,16 @@ void TheRender::MoveLights(float light_mult, float step) {
   const GameData& settings = GameData::Get();
   const bool night = TheGame::IsNight();
   const auto move = [&](float& value, float target) { value = MoveTowards(value, target, step); };
-  move(Environment::Current().ambient_intensity,
+  move(darkness_, night ? 1 : 0);
+  const Color tint = Lerp(kWhite, settings.night_tint, darkness_);
+  Environment& air = Environment::Current();
+  air.ambient_sky = day_air_.ambient_sky * tint;
+  air.ambient_ground = day_air_.ambient_ground * tint;
+  air.fog_color = day_air_.fog_color * tint * tint;
+  move(air.ambient_intensity,
        light_mult * (night ? settings.night_light_ambient_intensity : settings.day_light_ambient_intensity));
   if (!dir_light_) return;
+  dir_light_->color = day_sun_ * tint;
   move(dir_light_->intensity,
        light_mult * (night ? settings.night_light_dir_intensity : settings.day_light_dir_intensity));
   move(dir_light_->shadow_strength, night ? 0 : 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/scene/object.h"
 
@@ -16,6 +17,9 @@ class TheRender : public Component {
 
   Ref<Light> dir_light_;
   Quat start_rot_ = kNoRotation;
+  Color day_sun_;
+  Environment day_air_;
+  float darkness_ = 0;
   float update_timer_ = 0;
 };
 

@@ -60,7 +60,6 @@ void Selectable::OnCreate() {
   active_list.Add(this);
   destruct_ = object().Get<Destructible>();
   character_ = object().Get<Character>();
-  unique_id_ = object().Get<UniqueID>();
   colliders_ = object().GetAllInChildren<Collider>();
   active_groups_ = groups;
 }
@@ -133,7 +132,12 @@ void Selectable::EnableColliders(bool enabled) {
 
 const std::string& Selectable::GetUID() const {
   static const std::string none;
+  if (!unique_id_) unique_id_ = object().Get<UniqueID>();
   return unique_id_ ? unique_id_->unique_id : none;
+}
+
+std::string Selectable::GetSubUID(std::string_view tag) const {
+  return GetUID().empty() ? "" : unique_id_->GetSubUID(tag);
 }
 
 bool Selectable::LeaveIfRemoved() {

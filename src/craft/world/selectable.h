@@ -75,7 +75,7 @@ class Selectable : public Listed<Selectable> {
   /// Empty without a `UniqueID`.
   const std::string& GetUID() const;
   /// The key of one of the object's saved values; empty without a uid.
-  std::string GetSubUID(std::string_view tag) const { return unique_id_ ? unique_id_->GetSubUID(tag) : ""; }
+  std::string GetSubUID(std::string_view tag) const;
   /// For an object that its scene placed: destroys it, and says so, when the saved game has it as gone.
   bool LeaveIfRemoved();
 
@@ -103,7 +103,7 @@ class Selectable : public Listed<Selectable> {
   std::vector<Ref<Collider>> colliders_;
   Ref<Destructible> destruct_;
   Ref<Character> character_;
-  Ref<UniqueID> unique_id_;
+  mutable Ref<UniqueID> unique_id_;  // may be added later
   Ref<Object> merge_hint_;
   std::vector<Ref<Component>> switched_off_;
   Groups active_groups_;

@@ -39,6 +39,8 @@ struct Material {
   std::string vertex_shader = kStandardShader, fragment_shader = kStandardShader;
   Gpu::Keywords keywords;
   Gpu::Bindings parameters;
+  Asset<Texture>
+      second_texture;  // bound by that name; unlike a parameter, it needs no device until it is drawn
 
   static std::shared_ptr<Material> Create(Material material) {
     return std::make_shared<Material>(std::move(material));

@@ -113,7 +113,7 @@ class Parser {
     if (type.kind > BinaryType::PrimitiveArray) Refuse("a member's type is unknown");
     if (type.kind == BinaryType::Primitive || type.kind == BinaryType::PrimitiveArray)
       type.primitive = Primitive{Byte()};
-    if (type.kind == BinaryType::SystemClass || type.kind == BinaryType::Class) Text();
+    if (type.kind == BinaryType::SystemClass || type.kind == BinaryType::Class) type.class_name = Text();
     if (type.kind == BinaryType::Class) CheckLibrary();
   }
 

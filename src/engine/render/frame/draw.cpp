@@ -89,6 +89,7 @@ Gpu::Bindings SurfaceOf(const Draw& draw) {
                             .cutoff = material.cutoff,
                             .sway = material.sway,
                             .least_alpha = draw.blended() ? 0.f : 1.f});
+  if (material.second_texture) bindings.Set("second_texture", material.second_texture->image());
   if (draw.texture) {
     using Wrap = Gpu::Sampler::Wrap;
     bindings.Set("surface_texture", draw.texture->image(),

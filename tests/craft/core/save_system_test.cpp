@@ -1,0 +1,148 @@
+#include "craft/core/save/save_system.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "craft/core/save/save_format.h"
+#include "craft/craft_test.h"
+#include "support/fixtures.h"
+
+namespace {
+
+thread_local int calls_until_fault = -1;
+bool fault_kills = false;
+
+bool Fails() {
+  if (calls_until_fault < 0 || calls_until_fault-- > 0) return false;
+  if (fault_kills) ::raise(SIGKILL);
+  errno = ENOSPC;
+  return true;
+}
+
+}  // namespace
+
+// The linker sends the game's system calls here.
+extern "C" {
+int __real_open(const char*, int, int);
+ssize_t __real_write(int, const void*, size_t);
+int __real_fsync(int);
+int __real_close(int);
+int __real_rename(const char*, const char*);
+
+int __wrap_open(const char* path, int flags, int mode) {
+  return Fails() ? -1 : __real_open(path, flags, mode);
+}
+ssize_t __wrap_write(int file, const void* bytes, size_t size) {
+  return Fails() ? -1 : __real_write(file, bytes, std::min<size_t>(size, 4096));
+}
+int __wrap_fsync(int file) { return Fails() ? -1 : __real_fsync(file); }
+int __wrap_close(int file) { return __real_close(file) != 0 || Fails() ? -1 : 0; }
+int __wrap_rename(const char* from, const char* to) { return Fails() ? -1 : __real_rename(from, to); }
+}
+
+namespace vornly::testing {
+namespace {
+
+using ::testing::AnyOf;
+using ::testing::ElementsAre;
+
+class Saves : public CraftTest {
+ protected:
+  Saves() {
+    AddScene("Field");
+    Enter("Field");
+  }
+
+  int SavedDay(const std::string& name) { return DecodeSave(ReadFile(FileOf(name)).value())->day; }
+  std::filesystem::path FileOf(const std::string& name) { return data_folder.path() / (name + ".quarrow"); }
+};
+
+TEST_F(Saves, AFailingSystemCallLeavesTheFileWholeAndSaysSo) {
+  int call = 0;
+  for (;; ++call) {
+    PlayerData::Get().day = 1;
+    ASSERT_TRUE(TheGame::Get()->Save("slot") && TheGame::Get()->Save("other"));
+    PlayerData::Get().day = 2;
+    calls_until_fault = call;
+    const bool saved = TheGame::Get()->Save("slot");
+    if (std::exchange(calls_until_fault, -1) >= 0) break;
+    EXPECT_FALSE(saved) << call;
+    EXPECT_EQ(log.TakeErrors("Error Saving Data "), 1);
+    EXPECT_EQ(PlayerData::GetLastSave(), "other");
+    EXPECT_THAT(SavedDay("slot"), AnyOf(1, 2));
+  }
+  EXPECT_GE(call, 10);
+  EXPECT_EQ(SavedDay("slot"), 2);
+  EXPECT_THAT(SaveSystem::GetAllSave(), ElementsAre("other", "slot"));
+}
+
+TEST_F(Saves, BeingKilledAtAnyPointLeavesTheFileWhole) {
+  PlayerData& data = PlayerData::Get();
+  std::vector<int> days;
+  for (int call = 0, status = 1; status != 0; ++call) {
+    data.day = 1;
+    ASSERT_TRUE(SaveSystem::SaveFile("slot", data));
+    if (::fork() == 0) {
+      data.day = 2;
+      fault_kills = true;
+      calls_until_fault = call;
+      SaveSystem::SaveFile("slot", data);
+      ::_exit(0);
+    }
+    ::wait(&status);
+    days.push_back(SavedDay("slot"));
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(days));
+  EXPECT_EQ(days.front(), 1);
+  EXPECT_EQ(days.back(), 2);
+}
+
+TEST_F(Saves, AnUnreadableOneIsKeptAndTheSceneStartsAnew) {
+  const std::string damaged = ReadFixture("saves/played.quarrow").substr(0, 20000);
+  ASSERT_FALSE(WriteFileSafely(FileOf("player"), damaged));
+  const Ref<TheGame> old_game = TheGame::Get();
+  EXPECT_TRUE(TheGame::Load());
+  RunFrames();
+  EXPECT_EQ(log.TakeErrors("Error Loading Data "), 1);
+  EXPECT_FALSE(old_game);
+  EXPECT_TRUE(SaveSystem::GetAllSave().empty());
+  EXPECT_TRUE(TheGame::Get()->Save());
+  EXPECT_EQ(ReadFile(FileOf("player").concat(".damaged")), damaged);
+}
+
+TEST_F(Saves, AnInvalidNameTouchesNothing) {
+  ASSERT_FALSE(WriteFileSafely(FileOf("a.b"), "kept"));
+  for (const std::string& name : std::vector<std::string>{"", " \t", "a.b", "../up", "a/b", {"a\0b", 3}}) {
+    EXPECT_FALSE(TheGame::Get()->Save(name) || TheGame::Load(name) || TheGame::NewGame(name, "Field"))
+        << name;
+    TheGame::DeleteGame(name);
+  }
+  EXPECT_EQ(ReadFile(FileOf("a.b")), "kept");
+  EXPECT_EQ(PlayerData::GetLastSave(), "player");
+}
+
+TEST_F(Saves, ValuesThatNoGameReachesAreMendedAndUnknownIdsKept) {
+  PlayerData& data = PlayerData::Get();
+  data.day = INT32_MAX;
+  data.day_time = NAN;
+  data.AddDroppedItem("wood", "Field", {INFINITY, 0, 0}, 1, 0);
+  data.AddDroppedItem("wood", "Field", kZero, -3, 0);
+  data.AddDroppedItem("unicorn", "Field", kZero, 1, NAN, "kept");
+  data.GetInventory(InventoryType::Storage, "chest")->AddItem("unicorn", INT32_MAX, 0, "horn");
+  data.SetCustomFloat("fire", NAN);
+  SaveAndLoad();
+
+  PlayerData& loaded = PlayerData::Get();
+  EXPECT_NEAR(loaded.day_time, 6, 0.1f);
+  EXPECT_LT(loaded.day, INT32_MAX);
+  EXPECT_EQ(loaded.dropped_items.size(), 1);
+  EXPECT_TRUE(loaded.GetDroppedItem("kept"));
+  EXPECT_TRUE(InventoryData::Get(InventoryType::Storage, "chest")->HasItem("unicorn"));
+  EXPECT_EQ(loaded.GetCustomFloat("fire"), 0);
+}
+
+}  // namespace
+
+}  // namespace vornly::testing
