@@ -4,6 +4,7 @@
 #include "craft/core/generation/world_generator.h"
 #include "craft/craft_test.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/find.h"
 
 namespace vornly::testing {

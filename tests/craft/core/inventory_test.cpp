@@ -1,3 +1,4 @@
+#include "craft/core/catalogue/item_data.h"
 #include "craft/craft_test.h"
 
 namespace vornly::testing {
