@@ -5,6 +5,7 @@
 #include "content/kit/grid.h"
 #include "content/pet/voices.h"
 #include "engine/host/screen.h"
+#include "engine/scene/scenes.h"
 
 namespace vornly::content {
 namespace {
@@ -26,6 +27,23 @@ void AddMenu(Object& bar, UIMainScene& scene, float side, float gap, const std::
   }
 }
 
+/// The way into each mini-game whose scenes this build has.
+void AddGamesColumn(Object& panel, UIMainScene& scene) {
+  std::vector<MenuEntry> games;
+  if (Scenes::Exists("PuzzleMenu"))
+    games.push_back({"Puzzle", "extension", kSky, [&scene] { scene.SmallGames(); }});
+  if (Scenes::Exists("SelectScene"))
+    games.push_back({"Runner", "directions_run", kOrange, [&scene] { scene.RunnerGames(); }});
+  if (Scenes::Exists("Meadow"))
+    games.push_back({"Craft", "handyman", kGreen, [&scene] { scene.ChangeScene("Meadow"); }});
+
+  const Grid column = Column(static_cast<int>(games.size()), Vec2{64}, 34, Anchor::kTopRight, {14, 96});
+  for (int i = 0; const MenuEntry& game : games) {
+    AddIconButton(panel, game.name, game.icon, column[i++], {game.color, game.name})
+        .Clicked.Add(&scene, game.action);
+  }
+}
+
 void AddTalkingPanel(Object& canvas, UIMainScene& scene) {
   Object& panel = AddGroup(canvas, "TalkingPanel");
   scene.TalkingPanel = panel;
@@ -42,6 +60,7 @@ void AddTalkingPanel(Object& canvas, UIMainScene& scene) {
               {"Voice", "record_voice_over", kOrange, [&scene] { scene.MixSet->ShowPanel(); }},
               {"Rate", "star", kSky, [&scene] { scene.ShowRatePanel(); }},
           });
+  AddGamesColumn(panel, scene);
 }
 
 UIMixer& AddVoicePanel(Object& canvas) {
