@@ -6,7 +6,8 @@
 namespace vornly {
 namespace {
 
-// One second of speech-like sound through each voice, a mixer block at a time, as the speaker's thread does it.
+// One second of speech-like sound through each voice, a mixer block at a time, as the speaker's thread does
+// it.
 void BM_VoicePreset(benchmark::State& state) {
   const std::string preset(app::kVoicePresets[state.range(0)]);
   state.SetLabel(preset);
