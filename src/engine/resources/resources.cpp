@@ -10,9 +10,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& Root() {
+/// Beside the program in a build, and under share/ once installed.
+fs::path FindRoot() {
   std::error_code ignored;
-  static fs::path root = fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
+  const fs::path program = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+  const fs::path installed = program.parent_path() / "share" / "vornly" / "assets";
+  return !fs::exists(program / "assets", ignored) && fs::exists(installed, ignored) ? installed
+                                                                                    : program / "assets";
+}
+
+fs::path& Root() {
+  static fs::path root = FindRoot();
   return root;
 }
 
