@@ -1,0 +1,55 @@
+#pragma once
+
+#include "craft/core/save/player_data.h"
+#include "craft/player/player_character.h"
+#include "craft/world/objects/item.h"
+#include "support/play_test.h"
+
+namespace vornly::testing {
+
+using namespace QuarrowEngine;
+
+/// The crafting game, played by taps on what a player sees.
+class CraftPlayTest : public PlayTest {
+ protected:
+  static PlayerCharacter& Player() { return *PlayerCharacter::GetFirst(); }
+  static InventoryData& Bar() { return Player().GetInventoryData(); }
+  static InventoryData& Worn() { return *InventoryData::GetEquip(InventoryType::Equipment, 0); }
+
+  /// The nearest piece of that kind that lies in the world.
+  static Item* NearestItem(std::string_view id) {
+    const Vec3 from = Player().GetPosition();
+    Item* best = nullptr;
+    for (Item& item : Item::GetAll()) {
+      if (item.IsBuilt() && item.data && item.data->id == id &&
+          (!best || Distance(item.object().position(), from) < Distance(best->object().position(), from)))
+        best = &item;
+    }
+    return best;
+  }
+
+  static int CountInTheWorld(std::string_view id) {
+    int count = 0;
+    for (const Item& item : Item::GetAll()) count += item.IsBuilt() && item.data && item.data->id == id;
+    return count;
+  }
+
+  /// Taps the nearest piece, and waits while the player walks there and takes it.
+  void Gather(std::string_view id) {
+    const Item* item = NearestItem(id);
+    ASSERT_TRUE(item) << "no " << id << " to gather";
+    const int before = Bar().CountItem(std::string(id));
+    TapWorld(item->object().position());
+    ASSERT_TRUE(Until([&] { return Bar().CountItem(std::string(id)) > before; }, 20)) << id;
+  }
+
+  /// The bar's slot that holds the item, as the interface names it.
+  static std::string SlotOf(std::string_view id) {
+    for (int slot = 0; slot < 12; ++slot) {
+      if (Bar().IsItemIn(std::string(id), slot)) return fmt::format("Inventory/Slot{}", slot + 1);
+    }
+    return "none";
+  }
+};
+
+}  // namespace vornly::testing
