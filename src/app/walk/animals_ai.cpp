@@ -88,7 +88,11 @@ void AnimalsAI::OnFrame() {
 }
 
 void AnimalsAI::OnCollisionEnter(const Hit& hit) {
-  if (CurrentState == AIState::Death || !hit.collider || hit.object().tag != "Player") return;
+  if (hit.collider) Bumped(hit.object());
+}
+
+void AnimalsAI::Bumped(const Object& by) {
+  if (CurrentState == AIState::Death || CurrentState == AIState::Hit || by.tag != "Player") return;
   if (PlaerMove && PlaerMove->enabled()) EnterHit();
 }
 

@@ -29,6 +29,8 @@ class AnimalsAI : public Component, public ContactListener {
 
   void EnterIdle();
   void EnterInvisible();
+  /// Something solid ran into it.
+  void Bumped(const Object& by);
   float IdleTime = 0, InvisibleTime = 0;
 
  private:

@@ -1,5 +1,6 @@
 #include "app/walk/character_move_controller.h"
 
+#include "app/walk/animals_ai.h"
 #include "app/walk/foot_step_trigger.h"
 #include "app/walk/ui_new_friends.h"
 #include "engine/physics/physics.h"
@@ -121,7 +122,11 @@ void CharacterMoveController::Touch(const Hit& hit) {
   if (!enabled()) return;
   isColliding = true;
   if (hit.normal.y <= 0.1f) SetFriction(0);
-  if (hit.collider && hit.object().tag == "More" && NewMore) NewMore->ShowMorePanel(hit.object().name);
+  if (!hit.collider) return;
+  if (hit.object().tag == "More" && NewMore) NewMore->ShowMorePanel(hit.object().name);
+  // A body meeting a kinematic one hears of it alone: pass the bump on.
+  if (auto* animal = hit.object().Get<AnimalsAI>(); animal && hit.object().tag != "Player")
+    animal->Bumped(object());
 }
 
 void CharacterMoveController::OnCollisionExit(const Hit&) {

@@ -1,21 +1,20 @@
 #include "app/walk/foot_step_trigger.h"
 
-#include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
+#include "engine/anim/animator.h"
 
 namespace vornly::app {
 
+// The clips mark each footfall: a trigger on a foot that rides a moving body is not seen reliably.
 void FootStepTrigger::OnStart() {
-  object().GetOrAdd<RigidBody>().SetKinematic(true);
-  Collider* own = object().Get<Collider>();
-  if (!own) return;
-  for (const Ref<Collider>& collider : object().root().GetAllInChildren<Collider>(Search::All)) {
-    if (&collider->object() != &object()) Physics::IgnoreCollision(*own, *collider);
+  if (auto* animator = object().GetInParents<Animator>()) {
+    animator->MarkerReached.Add(this, [this](const std::string& marker) {
+      if (marker == "Footstep") Step();
+    });
   }
 }
 
-void FootStepTrigger::OnTriggerEnter(Collider& other) {
-  if (!enabled() || other.object().layer() != kDefaultLayer || !Source || !ClipStep) return;
+void FootStepTrigger::Step() {
+  if (!enabled() || !Source || !ClipStep) return;
   Source->pitch = random_.Range(0.75f, 1.25f);
   Source->PlayOnce(ClipStep, random_.Range(0.5f, 0.8f));
 }

@@ -2,19 +2,19 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
-#include "engine/physics/contact_listener.h"
+#include "engine/scene/object.h"
 
 namespace vornly::app {
 
-/// A trigger on a foot that plays a step, a little different each time, when it meets the ground.
-class FootStepTrigger : public Component, public ContactListener {
+/// Plays a step, a little different each time, as a foot of its animator's clips meets the ground.
+class FootStepTrigger : public Component {
  public:
   Ref<AudioSource> Source;
   Asset<AudioClip> ClipStep;
 
  private:
   void OnStart() override;
-  void OnTriggerEnter(Collider& other) override;
+  void Step();
 
   Random random_ = Random::Fresh();
 };

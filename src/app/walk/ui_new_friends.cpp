@@ -52,7 +52,7 @@ void UINewFriends::ShowMorePanel(const std::string& name) {
   const float now = Time::Now();
   const float met = Settings::GetFloat(key);
   // A time later than now was stored by an earlier launch.
-  if (met <= now && now - met <= kMeetGap) return;
+  if (Settings::Has(key) && met <= now && now - met <= kMeetGap) return;
   if (AudioManager::Instance && NewFriClip) AudioManager::Instance->PlaySound(NewFriClip);
   CurrentName = name;
   const std::string animal = name.substr(0, name.find('_'));

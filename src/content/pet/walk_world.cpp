@@ -154,6 +154,7 @@ void AddWanderers(Object& world) {
     critter.SetLocalScale(scale);
     AddModel(critter, fmt::format("Animals/{}", NameOf(animal)));
     critter.Add<Animator>().graph = graph;
+    critter.Add<RigidBody>().SetKinematic(true);
     critter.Add<CapsuleCollider>().SetRadius(0.7f).SetHeight(2.2f).SetCenter({0, 1.1f, 0});
     auto& agent = critter.Add<NavAgent>();
     agent.radius = 0.4f;

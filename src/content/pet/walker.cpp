@@ -11,26 +11,6 @@ namespace {
 
 using namespace app;
 
-constexpr float kFootRadius = 0.12f;
-constexpr float kFootSink = 0.03f;  // below the ground at rest, so that each lifted foot lands again
-
-/// Sits at the sole at rest, so that it leaves the ground with each stride.
-FootStepTrigger& AddFoot(Object& pet, std::string_view bone_name, const Ref<AudioSource>& source) {
-  Object& bone = *Ref(pet.FindDescendant(bone_name));
-  const Vec3 at_rest = pet.InverseTransformPoint(bone.position());
-  const Vec3 sole{at_rest.x, kFootRadius - kFootSink, at_rest.z};
-  Object& foot = bone.AddChild("Step");
-  foot.Add<SphereCollider>()
-      .SetRadius(kFootRadius)
-      .SetCenter(bone.InverseTransformPoint(pet.TransformPoint(sole)))
-      .SetTrigger(true);
-  auto& step = foot.Add<FootStepTrigger>();
-  step.Source = source;
-  step.ClipStep = AudioClip::Load("Sounds/PetStep");
-  step.SetEnabled(false);
-  return step;
-}
-
 void AddWalking(Object& pet) {
   pet.tag = "Player";
   pet.Add<RigidBody>([](RigidBody& body) {
@@ -45,9 +25,11 @@ void AddWalking(Object& pet) {
   walk.sprintSpeed = 6.5f;
   walk.turnSmoothing = 115;
   walk.jumpHeight = 1.3f;
-  auto& steps = pet.Add<AudioSource>();
-  steps.volume = 0.7f;
-  for (const char* bone : {"foot_l", "foot_r"}) walk.StepTriggers.emplace_back(AddFoot(pet, bone, steps));
+  auto& feet = pet.AddChild("Feet").Add<FootStepTrigger>();
+  feet.Source = pet.Add<AudioSource>();
+  feet.ClipStep = AudioClip::Load("Sounds/PetStep");
+  feet.SetEnabled(false);
+  walk.StepTriggers.emplace_back(feet);
   walk.SetEnabled(false);
 
   // The cameras aim a little above the feet, and ease after the pet.
