@@ -169,6 +169,10 @@ void ShowBottomBanner() {
   if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(BannerAnchor::LowerCenter);
 }
 
+void ShowTopBanner() {
+  if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(BannerAnchor::UpperCenter);
+}
+
 void HideBanners() {
   if (MobileAdsManager::Instance) MobileAdsManager::Instance->HideBannerAds();
 }

@@ -96,8 +96,9 @@ class MobileAdsManager : public Component {
   std::atomic<bool> IsRewardAdClosed = false;
 };
 
-/// These two do nothing without a manager.
+/// These do nothing without a manager.
 void ShowBottomBanner();
+void ShowTopBanner();
 void HideBanners();
 
 }  // namespace vornly::app

@@ -2,6 +2,7 @@
 
 #include "content/kit/scenery.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -16,29 +17,57 @@ struct Placed {
   const char* model;
   Vec2 place;
   float scale;
+  float solid = 0;  // the radius that a walker bumps into
 };
 
 constexpr Placed kProps[] = {
-    {"Nature/AppleTree", {3.4f, -8}, 1.25f},   {"Nature/Birch", {-3.7f, -9}, 1.2f},
-    {"Nature/RoundTree", {-7, -19}, 1.4f},     {"Nature/Pine", {-1.8f, -27}, 1.5f},
-    {"Nature/Pine", {7.5f, -24}, 1.7f},        {"Nature/RoundTree", {2.6f, -32}, 1.4f},
-    {"Nature/Pine", {-11, -30}, 1.6f},         {"Nature/Bush", {-2.6f, -4}, 1},
-    {"Nature/Bush", {3.1f, -4.8f}, 0.8f},      {"Nature/Stump", {2, -1.6f}, 0.9f},
-    {"Nature/Mushroom", {1.45f, -0.7f}, 0.9f}, {"Nature/Rock", {-1.9f, -1.3f}, 0.55f},
+    {"Nature/AppleTree", {3.4f, -8}, 1.25f, 0.45f},
+    {"Nature/Birch", {-3.7f, -9}, 1.2f, 0.3f},
+    {"Nature/RoundTree", {-7, -19}, 1.4f, 0.45f},
+    {"Nature/Pine", {-1.8f, -27}, 1.5f, 0.5f},
+    {"Nature/Pine", {7.5f, -24}, 1.7f, 0.5f},
+    {"Nature/RoundTree", {2.6f, -32}, 1.4f, 0.45f},
+    {"Nature/Pine", {-11, -30}, 1.6f, 0.5f},
+    {"Nature/Pine", {17, -6}, 1.6f, 0.5f},
+    {"Nature/RoundTree", {-18, -4}, 1.5f, 0.45f},
+    {"Nature/AppleTree", {16, -25}, 1.3f, 0.45f},
+    {"Nature/Birch", {-22, -22}, 1.3f, 0.3f},
+    {"Nature/Bush", {-2.6f, -4}, 1, 0.5f},
+    {"Nature/Bush", {3.1f, -4.8f}, 0.8f, 0.4f},
+    {"Nature/Bush", {14.5f, 10}, 1},
+    {"Nature/Bush", {6, 17.5f}, 0.9f},
+    {"Nature/Pine", {15, 22}, 1.7f, 0.5f},
+    {"Nature/RoundTree", {3, 24}, 1.5f, 0.45f},
+    {"Nature/AppleTree", {-5, 14}, 1.3f, 0.45f},
+    {"Nature/Birch", {-20, 18}, 1.2f, 0.3f},
+    {"Nature/Pine", {-9, 25}, 1.6f, 0.5f},
+    {"Nature/Birch", {20, 4}, 1.3f, 0.3f},
+    {"Nature/Stump", {8, 6}, 1, 0.3f},
+    {"Nature/Rock", {-7.5f, 5}, 0.7f, 0.45f},
+    {"Nature/Stump", {2, -1.6f}, 0.9f, 0.3f},
+    {"Nature/Mushroom", {1.45f, -0.7f}, 0.9f},
+    {"Nature/Rock", {-1.9f, -1.3f}, 0.55f, 0.35f},
+    {"Nature/Rock", {14, 18.5f}, 0.8f, 0.5f},
+    {"Nature/RockFlat", {6.6f, 11.4f}, 0.8f},
 };
+
+constexpr Vec2 kPond{10, 14};
 
 Vec3 OnGround(Vec2 place) {
   return {place.x, HeightOf(Model::Load("Meadow/Ground")->meshes[0]->data(), place), place.y};
 }
 
+/// Thick before the talking camera, thinner over the walk beyond it.
 void Sow(Object& meadow, const char* model, int count, Random& random) {
   ScatterRenderer& scatter = AddScatter(meadow, model, 24);
   for (int i = 0; i < count; ++i) {
-    const float depth = random.Range(-14.f, 3.f);
-    const Vec2 place{random.Range(-1.f, 1.f) * (8 - depth) * 0.34f, depth};
+    const bool behind = i % 3 != 0;
+    const float depth = behind ? random.Range(-14.f, 3.f) : random.Range(3.f, 24.f);
+    const Vec2 place{random.Range(-1.f, 1.f) * (behind ? (8 - depth) * 0.34f : 16), depth};
     const Quat turn = Euler(0, random.Range(0.f, 360.f), 0);
     const Vec3 size{random.Range(0.7f, 1.2f)};
-    if (Length(place) > 0.9f) scatter.Add(Compose(OnGround(place), turn, size));
+    if (Length(place) > 0.9f && Distance(place, kPond) > 5.4f)
+      scatter.Add(Compose(OnGround(place), turn, size));
   }
 }
 
@@ -55,14 +84,16 @@ void AddMeadow() {
   AddProp(meadow, "Meadow/Ground", kZero).GetInChildren<MeshRenderer>()->casts_shadows = false;
 
   Random random(7);
-  for (const auto& [model, place, scale] : kProps)
-    AddProp(meadow, model, OnGround(place), random.Range(0.f, 360.f), scale);
+  for (const auto& [model, place, scale, solid] : kProps) {
+    Object& prop = AddProp(meadow, model, OnGround(place), random.Range(0.f, 360.f), scale);
+    if (solid > 0) prop.Add<CapsuleCollider>().SetRadius(solid / scale).SetHeight(6).SetCenter({0, 3, 0});
+  }
   for (float x = -5; x <= 5; x += 2) AddProp(meadow, "Nature/Fence", OnGround({x, -6.5f}));
   for (Vec3 place : {Vec3{-7, 15, -48}, {8, 19, -55}}) AddProp(meadow, "Nature/Cloud", place, 0, 2.2f);
-  Sow(meadow, "Nature/Grass", 260, random);
+  Sow(meadow, "Nature/Grass", 390, random);
   for (const char* flower :
        {"Nature/FlowerWhite", "Nature/FlowerYellow", "Nature/FlowerPink", "Nature/FlowerBlue"}) {
-    Sow(meadow, flower, 12, random);
+    Sow(meadow, flower, 18, random);
   }
 }
 

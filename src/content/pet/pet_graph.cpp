@@ -22,6 +22,7 @@ constexpr Reaction kReactions[] = {
 };
 
 Asset<AnimationClip> Clip(const char* name) { return AnimationClip::Load("Clips/Pet", name); }
+Asset<AnimationClip> Stride(const char* name) { return AnimationClip::Load("Clips/Walk", name); }
 
 void ConnectReactions(AnimatorGraph& graph, const std::string& from) {
   for (const Reaction& reaction : kReactions) {
@@ -33,6 +34,31 @@ void ConnectReactions(AnimatorGraph& graph, const std::string& from) {
         {Condition::Trigger("EnterTouch"), Condition::Equal("TouchType", static_cast<int>(reaction.code))},
         0.08f);
   }
+}
+
+/// Driven by the walk controller: "Speed" is 0 still, 1 walking and 2 running, "Back" steps backwards.
+void AddWalking(AnimatorGraph& graph) {
+  graph.AddState({"walk", Stride("Walk"), "Move"});
+  graph.AddState({"run", Stride("Run"), "Move"});
+  graph.AddState({"back", Stride("Walk"), "Move", 0.7f});
+  graph.AddState({"jump", Stride("Jump"), "Air"});
+  graph.AddState({"fall", Stride("Fall"), "Air"});
+  graph.AddState({"land", Stride("Land"), "Move"});
+
+  for (const char* ground : {"idle", "walk", "run", "back", "land"})
+    graph.Connect(ground, "jump", {Condition::True("Jump")}, 0.08f);
+  graph.Connect("idle", "back", {Condition::True("Back")}, 0.2f);
+  graph.Connect("back", "idle", {Condition::False("Back")}, 0.2f);
+  graph.Connect("idle", "walk", {Condition::Above("Speed", 0.5f), Condition::False("Back")}, 0.2f);
+  graph.Connect("walk", "run", {Condition::Above("Speed", 1.5f)}, 0.25f);
+  graph.Connect("run", "walk", {Condition::Below("Speed", 1.5f)}, 0.25f);
+  graph.Connect("walk", "idle", {Condition::Below("Speed", 0.3f)}, 0.2f);
+  graph.Connect("walk", "back", {Condition::True("Back")}, 0.2f);
+  graph.Connect("jump", "land", {Condition::False("Jump")}, 0.08f);
+  graph.ConnectAtEnd("jump", "fall", 0.1f);
+  graph.Connect("fall", "land", {Condition::False("Jump")}, 0.08f);
+  graph.Connect("land", "walk", {Condition::Above("Speed", 0.5f)}, 0.15f);
+  graph.ConnectAtEnd("land", "idle", 0.15f);
 }
 
 }  // namespace
@@ -60,6 +86,7 @@ Asset<AnimatorGraph> PetGraph() {
   graph.Connect("listen", "talk", {Condition::True("Speak")}, 0.25f);
   graph.Connect("listen", "idle", {Condition::False("Listen")}, 0.25f);
   graph.Connect("talk", "idle", {Condition::False("Speak")}, 0.3f);
+  AddWalking(graph);
   return graph.Share();
 }
 

@@ -58,6 +58,7 @@ void AddTalkingPanel(Object& canvas, UIMainScene& scene) {
   AddMenu(bottom, scene, 70, 20,
           {
               {"Voice", "record_voice_over", kOrange, [&scene] { scene.MixSet->ShowPanel(); }},
+              {"Walk", "directions_walk", kGreen, [&scene] { scene.GoWalkState(); }},
               {"Rate", "star", kSky, [&scene] { scene.ShowRatePanel(); }},
           });
   AddGamesColumn(panel, scene);

@@ -1,3 +1,4 @@
+#include "app/animals/player_change.h"
 #include "app/shell/audio_manager.h"
 #include "app/shell/fade_in.h"
 #include "content/kit/scenery.h"
@@ -5,6 +6,9 @@
 #include "content/pet/pet.h"
 #include "content/pet/pet_content.h"
 #include "content/pet/pet_interface.h"
+#include "content/pet/walk_interface.h"
+#include "content/pet/walk_world.h"
+#include "content/pet/walker.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 
@@ -31,25 +35,72 @@ void AddAudio() {
   manager.MuteAllAudio();
 }
 
-void BuildMainScene() {
+struct Rig {
+  VirtualCamera &talk, &walk;
+};
+
+/// Talking, it stands before the pet; walking, it trails behind it. The view swings between the two.
+Rig AddCameras() {
   Object& eye = Object::Create("Camera").SetPosition({0, 2, 7}).LookAt({0, 1.1f, 0});
   eye.tag = kMainCameraTag;
   eye.Add<Camera>().field_of_view = 38;
   eye.Add<AudioListener>();
 
+  auto& talk = Object::Create("TalkCamera").Add<VirtualCamera>();
+  talk.field_of_view = 38;
+  auto& walk = Object::Create("WalkCamera").Add<VirtualCamera>();
+  walk.follow_offset = {0, 3.2f, -7.5f};
+  walk.aim_offset = {0, 1.5f, 0};
+  walk.field_of_view = 48;
+  walk.lag = 0.12f;
+  walk.turn_lag = 0.45f;
+  walk.obstacles = MaskOf(kDefaultLayer);
+
+  auto& mix = eye.Add<MixingCamera>();
+  mix.cameras = {talk, walk};
+  mix.blend_time = 0.9f;
+  return {talk, walk};
+}
+
+void AddSpawner(VirtualCamera& camera) {
+  auto& spawner = Object::Create("PlayerSpawner").Add<PlayerChange>();
+  spawner.virtualCamera = camera;
+  for (size_t i = 0; i < kAnimalNames.size(); ++i) {
+    spawner.Players_Main.push_back(PetTemplateName(static_cast<PlayerType>(i)));
+    spawner.FollowOffsets.push_back({0, 2, 7});
+    spawner.TrackedOffsets.push_back({0, 1.1f, 0});
+  }
+}
+
+void BuildMainScene() {
+  const Rig rig = AddCameras();
   AddMeadow();
   AddAudio();
-  BuildPet(Object::Create("Pet"), PlayerType::Fox);
-  AddPetInterface().object().Add<FadeIn>().AutoDestroy = false;
+  AddSpawner(rig.talk);
+
+  UIMainScene& scene = AddPetInterface();
+  scene.CameraSet1 = rig.talk;
+  scene.CameraSet2 = rig.walk;
+  Object& canvas = scene.object();
+  auto& friends = canvas.Add<UINewFriends>();
+  AddWalkInterface(canvas, scene, friends, AddWalkWorld(friends));
+  canvas.Add<FadeIn>().AutoDestroy = false;
+}
+
+/// The chosen animal, and the family's.
+std::function<void()> PreloadAnimals() {
+  return [] {
+    std::vector<std::string> models;
+    for (std::string_view name : kAnimalNames) models.push_back(fmt::format("Animals/{}", name));
+    kit::LoadModels(models)();
+  };
 }
 
 }  // namespace
 
 void RegisterPetContent() {
-  Scenes::Register({"MainScene",
-                    BuildMainScene,
-                    Orientation::Portrait,
-                    {PreloadMeadow(), kit::LoadModels({"Animals/Fox"})}});
+  RegisterPetTemplates();
+  Scenes::Register({"MainScene", BuildMainScene, Orientation::Portrait, {PreloadMeadow(), PreloadAnimals()}});
 }
 
 }  // namespace vornly::content

@@ -1,0 +1,138 @@
+#include "app/shell/ui_main_scene.h"
+#include "app/talk/repeat_state_machine.h"
+#include "app/walk/animals_ai.h"
+#include "app/walk/character_move_controller.h"
+#include "app/walk/foot_step_trigger.h"
+#include "app/walk/mining_trolley.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "support/play_test.h"
+
+namespace vornly::testing {
+namespace {
+
+using namespace app;
+
+class WalkTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    Launch("MainScene");
+    Wait(2);
+  }
+
+  static UIMainScene& Scene() { return *FindInScene<UIMainScene>(); }
+  static CharacterMoveController& Walker() { return *FindInScene<CharacterMoveController>(Search::All); }
+  static Object& Pet() { return Walker().object(); }
+
+  void GoWalking() {
+    Tap("Walk");
+    ASSERT_TRUE(Until([] { return Scene().CurrentState == PlayerState::Walking; }, 2));
+    Wait(1.5f);
+  }
+
+  /// Stands the pet a few steps from a place, facing it.
+  static void StandBefore(Vec3 place, float distance) {
+    const Vec3 toward = Normalized(Flattened(place - Pet().position()));
+    Pet().SetPosition(place - toward * distance + kUp * 0.2f).SetRotation(LookRotation(toward));
+  }
+};
+
+TEST_F(WalkTest, TheModeChangesAtFullCoverAndTheCameraSwingsBehindThePet) {
+  Tap("Walk");
+  Wait(0.3f);
+  EXPECT_EQ(Scene().CurrentState, PlayerState::Talking);
+  EXPECT_FALSE(Walker().enabled());
+  Wait(0.4f);
+  EXPECT_EQ(Scene().CurrentState, PlayerState::Walking);
+  EXPECT_TRUE(Walker().enabled());
+  EXPECT_EQ(Walker().object().Get<RepeatStateMachine>()->currentState(), RepeatStates::Stop);
+  Wait(1.5f);
+  const Vec3 camera = Camera::Main()->object().position();
+  EXPECT_LT(Dot(camera - Pet().position(), Pet().forward()), -4) << "behind it";
+}
+
+TEST_F(WalkTest, TheStickAndTheKeysWalkRunTurnAndJumpWithFootsteps) {
+  GoWalking();
+  const Vec3 start = Pet().position();
+  Play("key W 2");
+  const float run = Distance(Flattened(Pet().position()), Flattened(start));
+  EXPECT_NEAR(run, Walker().runSpeed * 2, 1.5f);
+  EXPECT_NE(Walker().StepTriggers[0]->Source->pitch, 1) << "a step was played";
+
+  const Vec3 before_stick = Pet().position();
+  const Vec2 stick = drive::ScreenPositionOf("Stick");
+  driver->Drag(stick, stick + Vec2{0, 100}, 1);
+  EXPECT_GT(Distance(Pet().position(), before_stick), Walker().runSpeed * 0.6f);
+
+  const Vec3 facing = Pet().forward();
+  Play("key D 0.5");
+  EXPECT_LT(Dot(Pet().forward(), facing), 0.8f) << "turned";
+
+  Wait(0.5f);
+  const float ground = Pet().position().y;
+  Play("key Space 0.1\nwait 0.2");
+  EXPECT_GT(Pet().position().y, ground + 0.5f);
+  EXPECT_TRUE(Pet().Get<Animator>()->IsTagged("Air"));
+  Wait(1.5f);
+  EXPECT_NEAR(Pet().position().y, ground, 0.2f);
+  EXPECT_FALSE(Pet().Get<Animator>()->GetBool("Jump")) << "landed";
+}
+
+TEST_F(WalkTest, ThePetCannotLeaveTheWorld) {
+  GoWalking();
+  Pet().SetRotation(LookRotation({0.3f, 0, 1}));
+  Play("key W 12");
+  EXPECT_LT(Length(Flattened(Pet().position())), 31.f);
+  EXPECT_GT(Pet().position().y, -1.f);
+}
+
+TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
+  GoWalking();
+  Object* pal = nullptr;
+  for (const Ref<Object>& found : FindAllWithTag("More")) pal = found.get();
+  ASSERT_NE(pal, nullptr) << "two friends are out";
+  StandBefore(pal->position(), 3);
+  Play("key W 1.5");
+  ASSERT_TRUE(IsActive("FriendPanel"));
+  Play("tap FriendPanel/Close\nwait 0.5");
+  EXPECT_FALSE(IsActive("FriendPanel"));
+
+  auto& trolley = *FindInScene<MiningTrolley>();
+  const Vec3 side = trolley.object().position() + trolley.object().right() * 2.4f;
+  Pet().SetPosition(side + kUp * 0.3f);
+  ASSERT_TRUE(Until([] { return IsActive("GetOn"); }, 2));
+  Tap("GetOn");
+  EXPECT_TRUE(trolley.IsOn);
+  EXPECT_EQ(Pet().parent(), &trolley.object());
+  const Vec3 aboard = Pet().position();
+  Wait(2);
+  EXPECT_GT(Distance(Pet().position(), aboard), 3) << "it rides along";
+  Tap("GetOff");
+  EXPECT_EQ(Pet().parent(), nullptr);
+  EXPECT_TRUE(Walker().enabled());
+
+  Tap("Talk");
+  ASSERT_TRUE(Until([] { return Scene().CurrentState == PlayerState::Talking; }, 2));
+  EXPECT_FALSE(Walker().enabled());
+  EXPECT_NE(Pet().Get<RepeatStateMachine>()->currentState(), RepeatStates::Stop) << "it listens again";
+  EXPECT_FALSE(IsActive("FriendPanel") || IsActive("MovePanel"));
+}
+
+TEST_F(WalkTest, ABumpedAnimalFlinchesOnlyWhileThePetWalks) {
+  auto& animal = *FindInScene<AnimalsAI>();
+  animal.MaxIdleTime = 1000;  // it stays put
+  animal.EnterIdle();
+  Pet().SetPosition(animal.object().position() + Vec3{0, 0.2f, -1});
+  Wait(0.5f);
+  EXPECT_NE(animal.CurrentState, AIState::Hit) << "talking";
+
+  GoWalking();
+  StandBefore(animal.object().position(), 2.5f);
+  Play("key W 1");
+  EXPECT_TRUE(Until([&] { return animal.CurrentState == AIState::Hit; }, 1));
+  EXPECT_TRUE(Until([&] { return animal.CurrentState != AIState::Hit; }, 4)) << "back to idle";
+}
+
+}  // namespace
+}  // namespace vornly::testing

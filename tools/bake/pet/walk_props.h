@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bake/jobs/job.h"
+
+namespace vornly::bake {
+
+/// "Meadow/Water", "Meadow/Trolley" and "Meadow/Rail".
+void AddWalkPropJobs(Jobs& jobs);
+/// "Sounds/PetStep", "Sounds/PetSplash", "Sounds/PetNewFriend", "Sounds/AnimalHit", "Sounds/WaterUnder".
+void AddWalkSoundJobs(Jobs& jobs);
+
+}  // namespace vornly::bake
