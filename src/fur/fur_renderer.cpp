@@ -44,7 +44,9 @@ void FurRenderer::OnDisable() {
   Renderer::OnDisable();
 }
 
-MeshRenderer* FurRenderer::BodyRenderer() const { return object().Get<MeshRenderer>(); }
+MeshRenderer* FurRenderer::BodyRenderer() const {
+  return CurrentRenderer ? CurrentRenderer.get() : object().Get<MeshRenderer>();
+}
 
 Camera* FurRenderer::getCamera() const { return lodCamera ? lodCamera.get() : Camera::Main(); }
 
@@ -132,7 +134,7 @@ void FurRenderer::updateAndRenderFur() {
   if (!ReadyToRender() || Time::Delta() <= 0) return;
 
   mesh_baker_->bakeSkinnedMesh(furRendererSettings.IsCreateMeshPass);
-  const Object& self = object();
+  const Object& self = BodyRenderer()->object();  // the baked body is in its space
   const Mat4 to_world = self.local_to_world();
   fur_bindings_.Set("localToWorldMatrix", to_world)
       .Set("objectRotationMatrix", Compose(kZero, self.rotation()));

@@ -17,7 +17,8 @@ namespace vornly::fur {
 /// one fur mesh on the device, moves the strands and draws the mesh. Main thread only.
 class FurRenderer : public Renderer {
  public:
-  Ref<Camera> lodCamera;     // none: the main camera
+  Ref<MeshRenderer> CurrentRenderer;  // the body; none: the renderer on this object
+  Ref<Camera> lodCamera;               // none: the main camera
   Asset<Material> material;  // none: the default fur material
   Asset<FurContainer> furContainer;
   FurRendererSettings furRendererSettings;
