@@ -34,8 +34,8 @@ void main() {
   sun = SunReach(ShadowPlace(position, facing), DepthOf(position));
 #endif
   // Light reaches the roots through the coat only a little.
-  float open = mix(0.3, 1, smoothstep(0, 0.85, height));
-  vec3 light = (AmbientLight(facing, to_eye) + SunLight(facing) * sun) * (open * open);
+  float open = mix(0.62, 1, smoothstep(0, 0.8, height));
+  vec3 light = (AmbientLight(facing, to_eye) + SunLight(facing) * sun) * open;
 
   // A soft highlight along the strands, strongest at their tips.
   vec3 halfway = normalize(to_eye + world.to_sun);

@@ -103,12 +103,17 @@ void FurRenderer::initialize() {
   simulation_->setFurMeshBuffer(fur_mesh_, sizeof(FurMeshVertex));
   empty_clumps_ = Gpu::Buffer(1, kClumpPointSize);
   fur_bindings_.Set("clumpPointsPosition", empty_clumps_);
+  if (indices_) {
+    cull_ = std::make_unique<CullAndSortController>(sizeof(FurMeshVertex), indices_, fur_mesh_,
+                                                    indices_.count() / 3, furRendererSettings);
+  }
   built_ = true;
 }
 
 void FurRenderer::clearResources() {
   mesh_baker_.reset();
   simulation_.reset();
+  cull_.reset();
   layers_.clear();
   fur_mesh_ = indices_ = empty_clumps_ = {};
   fur_bindings_.Clear();
@@ -131,8 +136,16 @@ void FurRenderer::updateAndRenderFur() {
     Log::Error("No camera for the fur: give its renderer a LOD camera, or tag one as the main camera");
     return;
   }
-  if (!ReadyToRender() || Time::Delta() <= 0) return;
+  if (ReadyToRender() && Time::Delta() > 0 && !(cull_ && cull_->IsCulled())) BuildFur();
+  if (cull_) {
+    activeLodName = cull_->getCurrentLodName();
+    cull_->update(camera, *furContainer, mesh_baker_->getObjectPosition());
+  } else {
+    activeLodName.clear();
+  }
+}
 
+void FurRenderer::BuildFur() {
   mesh_baker_->bakeSkinnedMesh(furRendererSettings.IsCreateMeshPass);
   const Object& self = BodyRenderer()->object();  // the baked body is in its space
   const Mat4 to_world = self.local_to_world();
@@ -140,7 +153,10 @@ void FurRenderer::updateAndRenderFur() {
       .Set("objectRotationMatrix", Compose(kZero, self.rotation()));
   fur_bindings_.Set("deltaTime", Time::Delta())
       .Set("objectGlobalScale", getValueFurthestFromOne(self.world_scale()));
-  fur_bindings_.Set("extraScale", 1.f).Set("sourceMesh", mesh_baker_->bakedMesh());
+  const int step = cull_ ? cull_->getCurrentLodIndex() : 0;
+  const float extra =
+      step < static_cast<int>(furContainer->furLods.size()) ? furContainer->furLods[step].strandsScale : 1;
+  fur_bindings_.Set("extraScale", extra).Set("sourceMesh", mesh_baker_->bakedMesh());
 
   const VerletSimulationSettings& common = *furRendererSettings.verletSimulationSettings;
   simulation_->setupWind(furRendererSettings.windProperties, static_cast<float>(Time::UnscaledNow()));
@@ -188,7 +204,7 @@ Bounds FurRenderer::bounds() const {
 }
 
 void FurRenderer::Submit(DrawList& list) {
-  if (!ReadyToRender() || list.view().for_shadows) return;
+  if (!ReadyToRender() || list.view().for_shadows || getenv("NOFURDRAW")) return;
   const Material* look = material ? material.get() : default_material_.get();
   list.AddGeometry(
       {.streams = {{{&FurVertexLayout(), fur_mesh_}}}, .indices = indices_, .count = indices_.count()},

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "fur/cull_and_sort_controller.h"
 #include "fur/fur_container.h"
 #include "fur/mesh_baker.h"
 #include "fur/verlet_simulation.h"
@@ -18,8 +19,8 @@ namespace vornly::fur {
 class FurRenderer : public Renderer {
  public:
   Ref<MeshRenderer> CurrentRenderer;  // the body; none: the renderer on this object
-  Ref<Camera> lodCamera;               // none: the main camera
-  Asset<Material> material;  // none: the default fur material
+  Ref<Camera> lodCamera;              // none: the main camera
+  Asset<Material> material;           // none: the default fur material
   Asset<FurContainer> furContainer;
   FurRendererSettings furRendererSettings;
   bool motionVectors = true;  // kept for the pipelines that draw them; nothing here does
@@ -42,6 +43,7 @@ class FurRenderer : public Renderer {
   const Gpu::Buffer& furIndexBuffer() const { return indices_; }
   int verticesCount() const { return vertices_count_; }
   const VerletSimulation* simulation() const { return simulation_.get(); }
+  const CullAndSortController* cullAndSortController() const { return cull_.get(); }
   /// Builds now, as a frame would.
   void updateAndRenderFur();
   void recreateAll();
@@ -60,6 +62,7 @@ class FurRenderer : public Renderer {
   void Submit(DrawList& list) override;
 
   void initialize();
+  void BuildFur();
   void clearResources();
   bool ReadyToRender() const;
   MeshRenderer* BodyRenderer() const;
@@ -71,6 +74,7 @@ class FurRenderer : public Renderer {
   bool built_ = false;
   std::unique_ptr<MeshBaker> mesh_baker_;
   std::unique_ptr<VerletSimulation> simulation_;
+  std::unique_ptr<CullAndSortController> cull_;
   std::vector<LayerResources> layers_;
   Gpu::Buffer fur_mesh_, indices_, empty_clumps_;
   Gpu::Bindings fur_bindings_;

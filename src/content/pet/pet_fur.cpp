@@ -17,7 +17,8 @@ void AddFur(Object& pet, app::PlayerType animal) {
   auto& renderer = fur.Add<fur::FurRenderer>([&](fur::FurRenderer& renderer) {
     renderer.CurrentRenderer = *skin;
     renderer.furContainer = fur::FurContainer::Load(coat);
-    renderer.furRendererSettings.sourceMeshNormalToStrandNormalPercent = 0.7f;
+    renderer.furRendererSettings.sourceMeshNormalToStrandNormalPercent = 0.85f;
+    renderer.furRendererSettings.isFrustumCullingEnabled = true;
     renderer.SetEnabled(false);
   });
   pet.Add<app::PlayerSkin>([&](app::PlayerSkin& skin_setting) { skin_setting.FurRend = renderer; });

@@ -101,10 +101,11 @@ HairStrand createPointAtPosition(const PointOnMesh& point, const std::vector<Vec
   const float r1 = rand({index(point.triangleIndex2), index(point.triangleIndex3)});
   const float r2 = rand({index(point.triangleIndex1), 3 * index(point.triangleIndex3)});
   const auto uv = [&](int i) { return i < static_cast<int>(uvs.size()) ? uvs[i] : Vec2{}; };
-  return {.uv = weights.interpolate(uv(point.triangleIndex1), uv(point.triangleIndex2), uv(point.triangleIndex3)),
-          .uvOffset = {r1 * 100 > 50 ? 0.5f : 0, r2 * 100 > 50 ? 0.5f : 0},
-          .triangles = {index(point.triangleIndex1), index(point.triangleIndex2), index(point.triangleIndex3)},
-          .barycentricCoordinates = {weights.u, weights.v, weights.w}};
+  return {
+      .uv = weights.interpolate(uv(point.triangleIndex1), uv(point.triangleIndex2), uv(point.triangleIndex3)),
+      .uvOffset = {r1 * 100 > 50 ? 0.5f : 0, r2 * 100 > 50 ? 0.5f : 0},
+      .triangles = {index(point.triangleIndex1), index(point.triangleIndex2), index(point.triangleIndex3)},
+      .barycentricCoordinates = {weights.u, weights.v, weights.w}};
 }
 
 std::optional<PlacementResult> PointsOnMeshJob::execute(const PlacementInput& input, std::stop_token stop) {
@@ -120,7 +121,8 @@ std::optional<PlacementResult> PointsOnMeshJob::execute(const PlacementInput& in
   const int size = getGridSize(std::max({extent.x, extent.y, extent.z}), spacing);
   Grid<int> placed(bounds, size);
   Grid<SharedGroom> existing(bounds, size);
-  const bool inherits = !input.existingGrooms.empty() && input.existingGrooms.size() == input.existingHairStrands.size();
+  const bool inherits =
+      !input.existingGrooms.empty() && input.existingGrooms.size() == input.existingHairStrands.size();
   if (inherits) {
     for (size_t i = 0; i < input.existingHairStrands.size(); ++i) {
       existing.Add(PositionOf(input.existingHairStrands[i], mesh.positions), input.existingGrooms[i]);
@@ -139,10 +141,12 @@ std::optional<PlacementResult> PointsOnMeshJob::execute(const PlacementInput& in
     if (Length(Cross(vb - va, vc - va)) <= 0) continue;  // no area, no strands
 
     const auto uv = [&](int i) { return i < static_cast<int>(mesh.uvs.size()) ? mesh.uvs[i] : Vec2{}; };
-    const int masked = input.mask ? MaskRed(*input.mask, uv(a)) + MaskRed(*input.mask, uv(b)) + MaskRed(*input.mask, uv(c))
-                                  : 768;
+    const int masked =
+        input.mask ? MaskRed(*input.mask, uv(a)) + MaskRed(*input.mask, uv(b)) + MaskRed(*input.mask, uv(c))
+                   : 768;
     const float longest = std::max({Distance(va, vb), Distance(vb, vc), Distance(vc, va)});
-    const int samples = static_cast<int>(std::min(std::max(longest * 0.5f / spacing, 2.f), float(kMostSamplesInATriangle)));
+    const int samples =
+        static_cast<int>(std::min(std::max(longest * 0.5f / spacing, 2.f), float(kMostSamplesInATriangle)));
     const auto tf = static_cast<float>(t), bf = static_cast<float>(b);
     for (int j = 0; j < samples; ++j) {
       const auto jf = static_cast<float>(j);
@@ -177,7 +181,8 @@ std::optional<PlacementResult> PointsOnMeshJob::execute(const PlacementInput& in
       if (!groom) groom = input.existingGrooms.front();
       if (input.isClumpJob) groom = std::make_shared<const StrandGroom>(groom->Clone());
     }
-    result.createdStrandGrooms.push_back(groom ? groom : std::make_shared<const StrandGroom>(StrandGroom::zero()));
+    result.createdStrandGrooms.push_back(groom ? groom
+                                               : std::make_shared<const StrandGroom>(StrandGroom::zero()));
   }
   return result;
 }

@@ -43,11 +43,11 @@ HairStrand createPointAtPosition(const PointOnMesh& point, const std::vector<Vec
 struct PlacementInput {
   MeshData mesh;  // positions, uvs and indices
   float distanceBetweenStrands = 0.0007f;
-  float layerIndex = 0;  // seeds the scatter
+  float layerIndex = 0;        // seeds the scatter
   std::optional<Bitmap> mask;  // red above half keeps a strand
   std::vector<HairStrand> existingHairStrands;
   std::vector<SharedGroom> existingGrooms;  // one for each existing strand, or none
-  bool isClumpJob = false;               // guides copy the grooms they inherit; strands share them
+  bool isClumpJob = false;                  // guides copy the grooms they inherit; strands share them
 };
 
 struct PlacementResult {

@@ -27,12 +27,28 @@ struct StrandGroom {
     return copy;
   }
   StrandGroomStruct convertToStruct() const {
-    return {flowDirectionRoot, flowDirectionBend, flowDirectionOrientation, scale, raise, isErased,
-            windContribution, clumpMask, twist, overrideColor};
+    return {flowDirectionRoot,
+            flowDirectionBend,
+            flowDirectionOrientation,
+            scale,
+            raise,
+            isErased,
+            windContribution,
+            clumpMask,
+            twist,
+            overrideColor};
   }
   static StrandGroom convertFromStruct(const StrandGroomStruct& r) {
-    return {r.flowDirectionRoot, r.flowDirectionBend, r.flowDirectionOrientation, r.scale, r.raise, r.isErased,
-            r.windContribution, r.clumpMask, r.twist, r.overrideColor};
+    return {r.flowDirectionRoot,
+            r.flowDirectionBend,
+            r.flowDirectionOrientation,
+            r.scale,
+            r.raise,
+            r.isErased,
+            r.windContribution,
+            r.clumpMask,
+            r.twist,
+            r.overrideColor};
   }
   bool operator==(const StrandGroom&) const = default;
 };

@@ -34,7 +34,8 @@ float LengthAt(const Bitmap& fur_map, Vec2 uv) {
 }
 
 /// How much longer the fur grows on each bone: the recipe's factor for the bones that bend the root.
-float RegionFactor(const MeshData& body, const ModelData& model, const HairStrand& strand, const Json& regions) {
+float RegionFactor(const MeshData& body, const ModelData& model, const HairStrand& strand,
+                   const Json& regions) {
   float factor = 0;
   for (int corner = 0; corner < 3; ++corner) {
     const auto vertex = static_cast<size_t>(strand.triangles[corner]);
@@ -42,7 +43,8 @@ float RegionFactor(const MeshData& body, const ModelData& model, const HairStran
     const MeshData::Influence& influence = body.influences[vertex];
     for (int k = 0; k < 4; ++k) {
       const int joint = influence.joints[k];
-      const std::string& bone = joint < static_cast<int>(model.joints.size()) ? model.nodes[model.joints[joint].node].name : "";
+      const std::string& bone =
+          joint < static_cast<int>(model.joints.size()) ? model.nodes[model.joints[joint].node].name : "";
       factor += influence.weights[k] * strand.barycentricCoordinates[corner] * regions.Get(bone, 1.f);
     }
   }
@@ -87,7 +89,8 @@ std::string Coat(const std::string& name) {
   fur::FurContainer coat;
   coat.id = static_cast<int32_t>(std::hash<std::string>{}(name));  // the same bake gives the same file
   for (size_t i = 0; i < recipe["layers"].items().size(); ++i) {
-    coat.layerStrandsList.push_back(GroomLayer(recipe["layers"].items()[i], mesh, model, fur_map, static_cast<int>(i)));
+    coat.layerStrandsList.push_back(
+        GroomLayer(recipe["layers"].items()[i], mesh, model, fur_map, static_cast<int>(i)));
   }
   coat.initLods();
   return coat.Serialize();
@@ -98,10 +101,11 @@ std::string Coat(const std::string& name) {
 void AddCoatJobs(Jobs& jobs) {
   for (const std::string& name : ListJsonInputs(kRecipes)) {
     const std::string model = Pets().prefix + name;
-    jobs.push_back({.name = "Fur/" + name,
-                    .inputs = {fmt::format("{}/{}.json", kRecipes, name), "tools/bake/fur", "src/fur"},
-                    .reads = {model},
-                    .run = [name](Output& output) { output.AddFile(fmt::format("Fur/{}.fur", name), Coat(name)); }});
+    jobs.push_back(
+        {.name = "Fur/" + name,
+         .inputs = {fmt::format("{}/{}.json", kRecipes, name), "tools/bake/fur", "src/fur"},
+         .reads = {model},
+         .run = [name](Output& output) { output.AddFile(fmt::format("Fur/{}.fur", name), Coat(name)); }});
   }
   AddFurPictureJobs(jobs);
 }

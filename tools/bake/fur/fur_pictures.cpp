@@ -14,13 +14,14 @@ struct StrandKind {
 };
 
 // Fine and many; fewer and thicker; gathered into a tuft; wavy.
-constexpr StrandKind kKinds[] = {{15, 0.07f, 0.15f, 0}, {9, 0.11f, 0.25f, 0}, {12, 0.08f, 0.75f, 0}, {12, 0.08f, 0.2f, 0.05f}};
+constexpr StrandKind kKinds[] = {
+    {9, 0.16f, 0.2f, 0}, {7, 0.2f, 0.3f, 0}, {8, 0.17f, 0.7f, 0}, {8, 0.16f, 0.25f, 0.04f}};
 
 void PaintQuarter(Bitmap& picture, IVec2 corner, int size, const StrandKind& kind, Random& chance) {
   std::vector<float> cover(size * size, 0), shade(size * size, 1);
   for (int s = 0; s < kind.count; ++s) {
     const float root = (s + chance.Range(0.15f, 0.85f)) / kind.count;
-    const float tip_height = chance.Range(0.72f, 1.f), brightness = chance.Range(0.78f, 1.f);
+    const float tip_height = chance.Range(0.72f, 1.f), brightness = chance.Range(0.86f, 1.f);
     const float tip = root + (0.5f - root) * kind.gather + chance.Range(-0.05f, 0.05f);
     const float phase = chance.Range(0.f, 6.28f);
     for (int y = 0; y < size; ++y) {
@@ -74,12 +75,12 @@ Bitmap PaintWindTexture(int size) {
 
 void AddFurPictureJobs(Jobs& jobs) {
   const std::vector<std::string> inputs = {"tools/bake/fur/fur_pictures.cpp"};
-  jobs.push_back({.name = "Fur/HairStrands",
-                  .inputs = inputs,
-                  .run = [](Output& output) { output.AddPicture("Fur/HairStrands", PaintHairStrands(256)); }});
-  jobs.push_back({.name = "Fur/WindTexProceduralFur",
-                  .inputs = inputs,
-                  .run = [](Output& output) { output.AddPicture("Fur/WindTexProceduralFur", PaintWindTexture(128)); }});
+  jobs.push_back({.name = "Fur/HairStrands", .inputs = inputs, .run = [](Output& output) {
+                    output.AddPicture("Fur/HairStrands", PaintHairStrands(256));
+                  }});
+  jobs.push_back({.name = "Fur/WindTexProceduralFur", .inputs = inputs, .run = [](Output& output) {
+                    output.AddPicture("Fur/WindTexProceduralFur", PaintWindTexture(128));
+                  }});
 }
 
 }  // namespace vornly::bake
