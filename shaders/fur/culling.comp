@@ -28,6 +28,9 @@ READ_BUFFER(Triangle, visibleTrianglesRead);
 #if defined(AssembleIndices)
 READ_BUFFER(uint, Keys);
 #endif
+#if defined(FrustomCullingAndLodOnly)
+buffer DrawnBlock { uint drawnIndexCount; };  // the indirect draw's count
+#endif
 #if defined(DistanceAndVisibility) || defined(FrustomCullingAndLodOnly)
 READ_BUFFER(float, furMeshBuffer);
 
@@ -76,10 +79,13 @@ void main() {
   if (index >= trianglesCount || index >= uint(triangles.length())) return;
   Triangle triangle = triangles[index];
   float distance;
-  uvec3 drawn = Drawn(triangle, distance) ? triangle.indices : uvec3(triangle.indices.x);
-  meshIndexBuffer[3 * index] = drawn.x;
-  meshIndexBuffer[3 * index + 1] = drawn.y;
-  meshIndexBuffer[3 * index + 2] = drawn.z;
+  if (!Drawn(triangle, distance)) return;
+  // Packed at the front, since the driver pays for a dropped triangle nearly as much as for a drawn one.
+  uint at = atomicAdd(drawnIndexCount, 3u);
+  if (at + 2 >= uint(meshIndexBuffer.length())) return;
+  meshIndexBuffer[at] = triangle.indices.x;
+  meshIndexBuffer[at + 1] = triangle.indices.y;
+  meshIndexBuffer[at + 2] = triangle.indices.z;
 #elif defined(DistanceAndVisibility)
   if (index >= trianglesCount || index >= uint(triangles.length())) return;
   Triangle triangle = triangles[index];

@@ -14,6 +14,8 @@ struct IndirectArguments {
 
 }  // namespace
 
+CullAndSortController::~CullAndSortController() { *alive_ = false; }
+
 IVec3 calcWorkSize(int length) {
   if (length > BitonicMergeSort::MAX_DIM_THREADS) {
     return {BitonicMergeSort::MAX_DIM_GROUPS, (length - 1) / BitonicMergeSort::MAX_DIM_THREADS + 1, 1};
@@ -55,7 +57,9 @@ CullAndSortController::CullAndSortController(int meshBufferStride, Gpu::Buffer i
       fur_mesh_(std::move(furMeshBuffer)),
       triangles_(std::max(trianglesCount, 1), kTriangleSize),
       keys_(nextPowerOf2(trianglesCount), sizeof(uint32_t)),
-      visible_triangles_(std::max(trianglesCount, 1), kTriangleSize) {
+      visible_triangles_(std::max(trianglesCount, 1), kTriangleSize),
+      drawn_index_count_(1, sizeof(uint32_t)) {
+  visible_ = trianglesCount;
   const IndirectArguments whole{static_cast<uint32_t>(indices_.count()), 1, 0, 0, 0};
   arguments_ = Gpu::Buffer(1, sizeof(IndirectArguments), Gpu::BytesOf(std::array{whole}));
   bindings_.Set("meshIndexBuffer", indices_)
@@ -135,9 +139,14 @@ void CullAndSortController::setLodIndex(int index, const FurContainer& fur) {
 }
 
 void CullAndSortController::dispatchFrustumAndLodOnlyKernel() {
-  arguments_.Write(std::array{static_cast<uint32_t>(triangles_count_ * 3)});
-  visible_ = triangles_count_;
+  drawn_index_count_.Fill(0);
+  bindings_.Set("drawnIndexCount", drawn_index_count_);
   Dispatch("FrustomCullingAndLodOnly", triangles_count_);
+  drawn_index_count_.CopyTo(arguments_);
+  // Only for the figures, a frame late; the draw takes its count from the device.
+  drawn_index_count_.ReadAsync([this, alive = alive_](Gpu::Bytes bytes) {
+    if (*alive && bytes.size() >= sizeof(uint32_t)) visible_ = Gpu::ListFromBytes<uint32_t>(bytes)[0] / 3;
+  });
 }
 
 void CullAndSortController::dispatchSortAndCullKernels() {

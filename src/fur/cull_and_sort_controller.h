@@ -28,13 +28,15 @@ class CullAndSortController {
  public:
   CullAndSortController(int meshBufferStride, Gpu::Buffer indexBuffer, Gpu::Buffer furMeshBuffer,
                         int trianglesCount, const FurRendererSettings& settings);
+  ~CullAndSortController();
 
   void update(const Camera* mainCamera, const FurContainer& furContainer, Vec3 objectPosition);
 
   bool IsCulled() const { return culled_; }
   int getCurrentLodIndex() const { return std::max(current_lod_, 0); }
   std::string getCurrentLodName() const;
-  /// For the indirect draw: index count, instances, first index, base vertex, first instance.
+  /// For the indirect draw: index count, instances, first index, base vertex, first instance. It draws
+  /// the whole mesh until a step of detail or the view first rewrites the indices.
   const Gpu::Buffer& RenderMeshArguments() const { return arguments_; }
   int visibleTriangles() const { return visible_; }
   /// The strands of a step that are kept: 1 of `skipStrandsCount`.
@@ -51,7 +53,9 @@ class CullAndSortController {
   const FurRendererSettings& settings_;
   int triangles_count_;
   Gpu::Buffer indices_, fur_mesh_, triangles_, keys_, arguments_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Gpu::AppendBuffer visible_triangles_;
+  Gpu::Buffer drawn_index_count_;
   Gpu::Bindings bindings_;
   BitonicMergeSort sorter_;
   int current_lod_ = -1, skip_ = 0, visible_ = 0;

@@ -204,11 +204,16 @@ Bounds FurRenderer::bounds() const {
 }
 
 void FurRenderer::Submit(DrawList& list) {
-  if (!ReadyToRender() || list.view().for_shadows || getenv("NOFURDRAW")) return;
+  if (!ReadyToRender() || list.view().for_shadows || (cull_ && cull_->IsCulled())) return;
   const Material* look = material ? material.get() : default_material_.get();
-  list.AddGeometry(
-      {.streams = {{{&FurVertexLayout(), fur_mesh_}}}, .indices = indices_, .count = indices_.count()},
-      *look);
+  Gpu::Geometry geometry{
+      .streams = {{{&FurVertexLayout(), fur_mesh_}}}, .indices = indices_, .count = indices_.count()};
+  if (cull_) {
+    // Only what the culling kept, by the device's own count.
+    geometry.indirect_arguments = cull_->RenderMeshArguments();
+    geometry.count = cull_->visibleTriangles() * 3;
+  }
+  list.AddGeometry(std::move(geometry), *look);
 }
 
 }  // namespace vornly::fur
