@@ -35,11 +35,12 @@ buffer DrawnBlock { uint drawnIndexCount; };  // the indirect draw's count
 READ_BUFFER(float, furMeshBuffer);
 
 vec3 PlaceOf(uint vertex) {
-  uint at = min(vertex * (vertexBufferStride / 4), uint(furMeshBuffer.length()) - 9);
+  uint at = min(vertex * (vertexBufferStride / 4), uint(furMeshBuffer.length()) - 22);
   return vec3(furMeshBuffer[at], furMeshBuffer[at + 1], furMeshBuffer[at + 2]);
 }
-vec3 NormalOf(uint vertex) {
-  uint at = min(vertex * (vertexBufferStride / 4), uint(furMeshBuffer.length()) - 9) + 3;
+// The way the strand grows there.
+vec3 AlongOf(uint vertex) {
+  uint at = min(vertex * (vertexBufferStride / 4), uint(furMeshBuffer.length()) - 22) + 6;
   return vec3(furMeshBuffer[at], furMeshBuffer[at + 1], furMeshBuffer[at + 2]);
 }
 float StrandChanceOf(uint vertex) {
@@ -63,7 +64,7 @@ bool Drawn(Triangle triangle, out float distance) {
   if (lodSkipStrandsCount > 1 && StrandChanceOf(triangle.indices.x) * float(lodSkipStrandsCount) >= 1) return false;
   if (isFrustumCullingEnabled > 0.5) {
     if (!InView(a) && !InView(b) && !InView(c)) return false;
-    if (dot(normalize(NormalOf(triangle.indices.x)), to_eye / max(distance, 1e-6)) < -0.3) return false;
+    if (dot(normalize(AlongOf(triangle.indices.x)), to_eye / max(distance, 1e-6)) < -0.3) return false;
   }
   return true;
 }
