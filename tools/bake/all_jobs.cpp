@@ -3,6 +3,7 @@
 #include "bake/copies.h"
 #include "bake/craft/craft_jobs.h"
 #include "bake/craft/player_clips.h"
+#include "bake/fur/coats.h"
 #include "bake/land/land.h"
 #include "bake/nature/nature.h"
 #include "bake/pet/clips/pet_clips.h"
@@ -27,6 +28,7 @@ Jobs AllJobs() {
   AddSculptJobs(jobs, Pets());
   AddPetClipJobs(jobs);
   AddPortraitJobs(jobs);
+  AddCoatJobs(jobs);
   AddMeadowJobs(jobs);
   AddTreeJobs(jobs);
   AddLandJobs(jobs);

@@ -5,6 +5,7 @@
 #include "app/talk/player_sound_control.h"
 #include "app/talk/repeat_state_machine.h"
 #include "content/kit/scenery.h"
+#include "content/pet/pet_fur.h"
 #include "content/pet/pet_graph.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
@@ -71,6 +72,7 @@ Object& AddStars(Object& head) {
 
 void BuildPet(Object& pet, PlayerType animal) {
   AddModel(pet, fmt::format("Animals/{}", NameOf(animal)));
+  AddFur(pet, animal);
   AddBodyParts(pet);
   pet.Add<Animator>().graph = PetGraph();
 

@@ -93,6 +93,7 @@ class CapsuleCollider : public Collider {
   /// From tip to tip.
   float height() const { return height_; }
   CapsuleCollider& SetHeight(float height) { return Update(*this, height_, height); }
+  Axis axis() const { return axis_; }
   CapsuleCollider& SetAxis(Axis axis) { return Update(*this, axis_, axis); }
 
  private:

@@ -18,6 +18,9 @@ extern Event<Camera&> CameraRendering;
 /// Draws over the finished screen. The pass has one sample and no depth, and holds sRGB values.
 extern Event<Gpu::Pass&> Overlay;
 
+/// The kind of pipeline that draws, for code that picks its materials by it.
+inline constexpr char kPipelineName[] = "BuiltInRenderPipeline";
+
 /// False in a frame that only works out visibility.
 bool IsDrawing();
 /// The screen as it was last drawn, overlay included.

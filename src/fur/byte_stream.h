@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace vornly::fur {
+
+/// Little-endian records, as the fur files hold them.
+class ByteWriter {
+ public:
+  template <class T>
+  requires std::is_trivially_copyable_v<T>
+  void Put(const T& value) { bytes_.append(reinterpret_cast<const char*>(&value), sizeof(T)); }
+  void PutText(std::string_view text) {
+    Put(static_cast<uint32_t>(text.size()));
+    bytes_.append(text);
+  }
+  std::string Finish() && { return std::move(bytes_); }
+
+ private:
+  std::string bytes_;
+};
+
+/// Reading past the end fails once and yields zeros from then on, so a damaged file cannot run away.
+class ByteReader {
+ public:
+  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+  template <class T>
+  requires std::is_trivially_copyable_v<T> T Get() {
+    T value{};
+    if (!Have(sizeof(T))) return value;
+    std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+    at_ += sizeof(T);
+    return value;
+  }
+  std::string GetText() {
+    const auto size = Get<uint32_t>();
+    if (!Have(size)) return {};
+    std::string text(bytes_.substr(at_, size));
+    at_ += size;
+    return text;
+  }
+  /// A count of records of at least `record_size` bytes each, refused when the rest cannot hold them.
+  uint32_t GetCount(size_t record_size) {
+    const auto count = Get<uint32_t>();
+    if (record_size > 0 && count > (bytes_.size() - at_) / record_size) failed_ = true;
+    return failed_ ? 0 : count;
+  }
+  bool failed() const { return failed_; }
+  bool at_end() const { return at_ == bytes_.size(); }
+
+ private:
+  bool Have(size_t size) {
+    if (!failed_ && bytes_.size() - at_ >= size) return true;
+    failed_ = true;
+    return false;
+  }
+
+  std::string_view bytes_;
+  size_t at_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace vornly::fur

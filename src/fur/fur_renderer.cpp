@@ -1,0 +1,219 @@
+#include "fur/fur_renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "fur/colliders.h"
+#include "fur/default_material_loader.h"
+
+namespace vornly::fur {
+namespace {
+
+const Gpu::VertexLayout& FurVertexLayout() {
+  using Type = Gpu::VertexLayout::Type;
+  static const Gpu::VertexLayout layout({{"position", Type::Vec3, offsetof(FurMeshVertex, position)},
+                                         {"normal", Type::Vec3, offsetof(FurMeshVertex, normal)},
+                                         {"tangent", Type::Vec4, offsetof(FurMeshVertex, tangent)},
+                                         {"color", Type::Vec4, offsetof(FurMeshVertex, color)},
+                                         {"uv0", Type::Vec2, offsetof(FurMeshVertex, uv0)},
+                                         {"uv1", Type::Vec2, offsetof(FurMeshVertex, uv1)},
+                                         {"uv2", Type::Vec2, offsetof(FurMeshVertex, uv2)},
+                                         {"uv3", Type::Vec2, offsetof(FurMeshVertex, uv3)}});
+  return layout;
+}
+
+constexpr float kBoundsGrowth = 3;  // times the body's size
+
+}  // namespace
+
+FurRenderer::FurRenderer() : Renderer(Extent::Changing) { casts_shadows = false; }
+
+FurRenderer::~FurRenderer() = default;
+
+void FurRenderer::OnEnable() {
+  Renderer::OnEnable();
+  frame_listener_ = Rendering::FrameBeginning.Add(this, [this] { updateAndRenderFur(); });
+  initialize();
+}
+
+void FurRenderer::OnDisable() {
+  Rendering::FrameBeginning.Remove(frame_listener_);
+  clearResources();
+  Renderer::OnDisable();
+}
+
+MeshRenderer* FurRenderer::BodyRenderer() const {
+  return CurrentRenderer ? CurrentRenderer.get() : object().Get<MeshRenderer>();
+}
+
+Camera* FurRenderer::getCamera() const { return lodCamera ? lodCamera.get() : Camera::Main(); }
+
+const VerletSimulationSettings* FurRenderer::getCurrentVerletSettings(const HairStrandLayer& layer) const {
+  if (furRendererSettings.perLayerMotionSettings) {
+    return layer.verletSimulationSettings ? &*layer.verletSimulationSettings : nullptr;
+  }
+  return furRendererSettings.verletSimulationSettings ? &*furRendererSettings.verletSimulationSettings
+                                                      : nullptr;
+}
+
+float FurRenderer::getNormalPercent(const HairStrandLayer& layer) const {
+  return furRendererSettings.perLayerNormals ? layer.sourceMeshNormalToStrandNormalPercent
+                                             : furRendererSettings.sourceMeshNormalToStrandNormalPercent;
+}
+
+void FurRenderer::recreateAll() {
+  clearResources();
+  initialize();
+}
+
+void FurRenderer::initialize() {
+  if (!furRendererSettings.verletSimulationSettings) furRendererSettings.verletSimulationSettings.emplace();
+  MeshRenderer* body = BodyRenderer();
+  if (!body || !body->mesh()) return;
+  mesh_baker_ = std::make_unique<MeshBaker>(*body, combDirection);
+  if (!material)
+    default_material_ = DefaultMaterialLoader::loadDefaultMaterial(materialPostfix, body->material.get());
+  if (!material && !default_material_) return;
+  if (!furContainer) return;
+
+  const FurContainer& fur = *furContainer;
+  current_id_ = fur.id;
+  vertices_count_ = fur.getCombinedVerticesCount();
+  simulation_ = std::make_unique<VerletSimulation>(vertices_count_);
+  for (const HairStrandLayer& layer : fur.layerStrandsList) {
+    const CardMeshProperties& shape = layer.cardMeshProperties;
+    LayerResources& resources = layers_.emplace_back();
+    resources.columns = shape.cardSubdivisionsX, resources.rows = shape.cardSubdivisionsY;
+    const MeshData card = shape.CreateHairCard();
+    resources.card = std::make_unique<MeshBaker>(card, resources.columns, resources.rows);
+    resources.card_vertices = card.vertex_count();
+    resources.strand_count = static_cast<int>(layer.layerHairStrands.size());
+    std::vector<HairStrandStruct> records;
+    records.reserve(layer.layerHairStrands.size());
+    for (const HairStrand& strand : layer.layerHairStrands) records.push_back(strand.convertToStruct());
+    if (!records.empty()) resources.strands = Gpu::Buffer::From(records);
+  }
+  const std::vector<uint32_t> indices = fur.TriangleIndexArray();
+  fur_mesh_ = Gpu::Buffer(vertices_count_, sizeof(FurMeshVertex));
+  if (!indices.empty()) indices_ = Gpu::Buffer::From(indices);
+  fur_bindings_.Set("furMeshBuffer", fur_mesh_)
+      .Set("furMeshBufferStride", static_cast<int>(sizeof(FurMeshVertex)));
+  simulation_->setFurMeshBuffer(fur_mesh_, sizeof(FurMeshVertex));
+  empty_clumps_ = Gpu::Buffer(1, kClumpPointSize);
+  fur_bindings_.Set("clumpPointsPosition", empty_clumps_);
+  if (indices_) {
+    cull_ = std::make_unique<CullAndSortController>(sizeof(FurMeshVertex), indices_, fur_mesh_,
+                                                    indices_.count() / 3, furRendererSettings);
+  }
+  built_ = true;
+}
+
+void FurRenderer::clearResources() {
+  mesh_baker_.reset();
+  simulation_.reset();
+  cull_.reset();
+  layers_.clear();
+  fur_mesh_ = indices_ = empty_clumps_ = {};
+  fur_bindings_.Clear();
+  default_material_.reset();
+  built_ = false;
+  drawn_strands_ = 0;
+}
+
+bool FurRenderer::ReadyToRender() const {
+  const MeshRenderer* body = BodyRenderer();
+  return built_ && body && (body->visible() || !body->enabled()) && furContainer &&
+         !furContainer->layerStrandsList.empty() && indices_;
+}
+
+void FurRenderer::updateAndRenderFur() {
+  if (furContainer && current_id_ != furContainer->id) recreateAll();
+  Camera* camera = getCamera();
+  activeLodCameraName = camera ? camera->object().name : "";
+  if (!camera) {
+    Log::Error("No camera for the fur: give its renderer a LOD camera, or tag one as the main camera");
+    return;
+  }
+  if (ReadyToRender() && Time::Delta() > 0 && !(cull_ && cull_->IsCulled())) BuildFur();
+  if (cull_) {
+    activeLodName = cull_->getCurrentLodName();
+    cull_->update(camera, *furContainer, mesh_baker_->getObjectPosition());
+  } else {
+    activeLodName.clear();
+  }
+}
+
+void FurRenderer::BuildFur() {
+  mesh_baker_->bakeSkinnedMesh(furRendererSettings.IsCreateMeshPass);
+  const Object& self = BodyRenderer()->object();  // the baked body is in its space
+  const Mat4 to_world = self.local_to_world();
+  fur_bindings_.Set("localToWorldMatrix", to_world)
+      .Set("objectRotationMatrix", Compose(kZero, self.rotation()));
+  fur_bindings_.Set("deltaTime", Time::Delta())
+      .Set("objectGlobalScale", getValueFurthestFromOne(self.world_scale()));
+  const int step = cull_ ? cull_->getCurrentLodIndex() : 0;
+  const float extra =
+      step < static_cast<int>(furContainer->furLods.size()) ? furContainer->furLods[step].strandsScale : 1;
+  fur_bindings_.Set("extraScale", extra).Set("sourceMesh", mesh_baker_->bakedMesh());
+
+  const VerletSimulationSettings& common = *furRendererSettings.verletSimulationSettings;
+  simulation_->setupWind(furRendererSettings.windProperties, static_cast<float>(Time::UnscaledNow()));
+  if (auto colliders = ColliderRecords(sphereColliders, capsuleColliders)) {
+    simulation_->setColliders(*colliders, common.colliderSkinWidth);
+  }
+
+  const FurContainer& fur = *furContainer;
+  int start = 0;
+  drawn_strands_ = 0;
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    const HairStrandLayer& layer = fur.layerStrandsList[i];
+    LayerResources& resources = layers_[i];
+    const int count = resources.strand_count * resources.card_vertices;
+    if (count == 0) continue;
+    Gpu::Keywords keywords;
+    fur_bindings_.Set("hairStrandsBuffer", resources.strands).Set("cardMesh", resources.card->bakedMesh());
+    fur_bindings_.Set("cardMeshVerticesCount", resources.card_vertices)
+        .Set("cardSubdivisionsX", resources.columns);
+    fur_bindings_.Set("layerVertexStartIndex", start).Set("layerVerticesCount", count);
+    fur_bindings_.Set("sourceMeshNormalToStrandNormalPercent", getNormalPercent(layer));
+    fur_bindings_.Set("clumpYCoordinates", resources.rows + 1);
+
+    const VerletSimulationSettings* motion = getCurrentVerletSettings(layer);
+    if (resources.columns != 1 && motion && motion->enableMovement) {
+      if (!std::exchange(refused_logged_, true)) {
+        Log::Warning("A fur layer whose cards have {} columns stands still: only cards of one column move",
+                     resources.columns);
+      }
+      motion = nullptr;
+    }
+    simulation_->setupVerlet(fur_bindings_, keywords, motion);
+    Gpu::ComputeProgram::Load("fur/procedural_fur_setup", keywords).DispatchThreads({&fur_bindings_}, count);
+    simulation_->update(resources.strand_count, resources.rows + 1, start / 2, motion, Time::Delta());
+    start += count;
+    drawn_strands_ += resources.strand_count;
+  }
+}
+
+Bounds FurRenderer::bounds() const {
+  const MeshRenderer* body = BodyRenderer();
+  if (!body) return Bounds::Around(object().position(), Vec3{3});
+  const Bounds box = body->bounds();
+  return Bounds::Around(box.center(), box.size() * kBoundsGrowth);
+}
+
+void FurRenderer::Submit(DrawList& list) {
+  if (!ReadyToRender() || list.view().for_shadows || (cull_ && cull_->IsCulled())) return;
+  const Material* look = material ? material.get() : default_material_.get();
+  Gpu::Geometry geometry{
+      .streams = {{{&FurVertexLayout(), fur_mesh_}}}, .indices = indices_, .count = indices_.count()};
+  if (cull_) {
+    // Only what the culling kept, by the device's own count.
+    geometry.indirect_arguments = cull_->RenderMeshArguments();
+    geometry.count = cull_->visibleTriangles() * 3;
+  }
+  list.AddGeometry(std::move(geometry), *look);
+}
+
+}  // namespace vornly::fur

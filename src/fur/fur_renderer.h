@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "fur/cull_and_sort_controller.h"
+#include "fur/fur_container.h"
+#include "fur/mesh_baker.h"
+#include "fur/verlet_simulation.h"
+
+namespace vornly::fur {
+
+/// Draws a coat on the body beside it: each frame it bakes the posed body, builds every strand's card into
+/// one fur mesh on the device, moves the strands and draws the mesh. Main thread only.
+class FurRenderer : public Renderer {
+ public:
+  Ref<MeshRenderer> CurrentRenderer;  // the body; none: the renderer on this object
+  Ref<Camera> lodCamera;              // none: the main camera
+  Asset<Material> material;           // none: the default fur material
+  Asset<FurContainer> furContainer;
+  FurRendererSettings furRendererSettings;
+  bool motionVectors = true;  // kept for the pipelines that draw them; nothing here does
+  std::string materialPostfix = "Strands";
+  std::vector<Ref<SphereCollider>> sphereColliders;
+  std::vector<Ref<CapsuleCollider>> capsuleColliders;
+  /// In the body's space: the way the coat lies when nothing else grooms it.
+  Vec3 combDirection{0, -0.35f, -1};
+
+  FurRenderer();
+  ~FurRenderer() override;
+
+  /// "LOD 1", "LOD 2", "LOD 3", "Culled", or "" before any is chosen.
+  std::string activeLodName;
+  std::string activeLodCameraName;
+  /// Strands drawn in the latest frame.
+  int drawnStrands() const { return drawn_strands_; }
+  /// The fur mesh's vertices, for tests and export.
+  const Gpu::Buffer& furMeshBuffer() const { return fur_mesh_; }
+  const Gpu::Buffer& furIndexBuffer() const { return indices_; }
+  int verticesCount() const { return vertices_count_; }
+  const VerletSimulation* simulation() const { return simulation_.get(); }
+  const CullAndSortController* cullAndSortController() const { return cull_.get(); }
+  /// Builds now, as a frame would.
+  void updateAndRenderFur();
+  void recreateAll();
+
+  Bounds bounds() const override;
+
+ private:
+  struct LayerResources {
+    Gpu::Buffer strands;
+    std::unique_ptr<MeshBaker> card;
+    int card_vertices = 0, columns = 1, rows = 1, strand_count = 0;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Submit(DrawList& list) override;
+
+  void initialize();
+  void BuildFur();
+  void clearResources();
+  bool ReadyToRender() const;
+  MeshRenderer* BodyRenderer() const;
+  Camera* getCamera() const;
+  const VerletSimulationSettings* getCurrentVerletSettings(const HairStrandLayer& layer) const;
+  float getNormalPercent(const HairStrandLayer& layer) const;
+
+  int32_t current_id_ = 0;
+  bool built_ = false;
+  std::unique_ptr<MeshBaker> mesh_baker_;
+  std::unique_ptr<VerletSimulation> simulation_;
+  std::unique_ptr<CullAndSortController> cull_;
+  std::vector<LayerResources> layers_;
+  Gpu::Buffer fur_mesh_, indices_, empty_clumps_;
+  Gpu::Bindings fur_bindings_;
+  int vertices_count_ = 0, drawn_strands_ = 0;
+  bool refused_logged_ = false;
+  Asset<Material> default_material_;
+  ListenerId frame_listener_ = 0;
+};
+
+}  // namespace vornly::fur
