@@ -27,7 +27,8 @@ MeshData Sheet(int n) {
 Vec3 RootOf(const HairStrand& strand, const MeshData& mesh) {
   return Barycentric::interpolateV3(mesh.positions[static_cast<int>(strand.triangles.x)],
                                     mesh.positions[static_cast<int>(strand.triangles.y)],
-                                    mesh.positions[static_cast<int>(strand.triangles.z)], strand.barycentricCoordinates);
+                                    mesh.positions[static_cast<int>(strand.triangles.z)],
+                                    strand.barycentricCoordinates);
 }
 
 TEST(PlacementTest, ThreadedPlacementRepeatsExactlyAndKeepsItsSpacing) {
@@ -43,10 +44,13 @@ TEST(PlacementTest, ThreadedPlacementRepeatsExactlyAndKeepsItsSpacing) {
   std::vector<Vec3> roots;
   for (const HairStrand& strand : a->createdHairStrands) roots.push_back(RootOf(strand, input.mesh));
   for (size_t i = 0; i < roots.size(); ++i) {
-    for (size_t j = i + 1; j < roots.size(); ++j) ASSERT_GT(Distance(roots[i], roots[j]), 0.04f) << i << " " << j;
+    for (size_t j = i + 1; j < roots.size(); ++j)
+      ASSERT_GT(Distance(roots[i], roots[j]), 0.04f) << i << " " << j;
   }
   const HairStrand& strand = a->createdHairStrands.front();
-  EXPECT_NEAR(strand.barycentricCoordinates.x + strand.barycentricCoordinates.y + strand.barycentricCoordinates.z, 1, 1e-5f);
+  EXPECT_NEAR(
+      strand.barycentricCoordinates.x + strand.barycentricCoordinates.y + strand.barycentricCoordinates.z, 1,
+      1e-5f);
   EXPECT_EQ(strand.clumpIndices, -1);
   EXPECT_EQ(*a->createdStrandGrooms.front(), StrandGroom::zero());
 
@@ -59,7 +63,8 @@ TEST(PlacementTest, StrandsGrowOnlyWhereTheMaskIsBright) {
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 4; ++x) mask.at(x, y) = {255, 0, 0, 255};  // the left half
   }
-  const auto placed = PointsOnMeshJob::execute({.mesh = Sheet(12), .distanceBetweenStrands = 0.04f, .mask = mask});
+  const auto placed =
+      PointsOnMeshJob::execute({.mesh = Sheet(12), .distanceBetweenStrands = 0.04f, .mask = mask});
   ASSERT_GT(placed->createdHairStrands.size(), 50u);
   for (const HairStrand& strand : placed->createdHairStrands) EXPECT_LT(strand.uv.x, 0.5f + 1e-4f);
 }
@@ -98,11 +103,12 @@ TEST(PlacementTest, GridSizesAreMultiplesOfTen) {
 TEST(PlacementTest, BadMeshesAndSpacingsPlaceNothingWrongAndNeverHang) {
   testing::LogCapture log;
   MeshData broken = Sheet(2);
-  broken.positions[4] = broken.positions[3];              // triangles with no area
+  broken.positions[4] = broken.positions[3];                         // triangles with no area
   broken.indices.insert(broken.indices.end(), {0, 0, 0, 1, 2, 99});  // and indices past the end
-  for (Vec2& uv : broken.uvs) uv = uv * 3.f - 1.f;        // uvs outside 0..1
+  for (Vec2& uv : broken.uvs) uv = uv * 3.f - 1.f;                   // uvs outside 0..1
   const Bitmap mask = Bitmap::Filled(4, 4, Color{1, 0, 0});
-  const auto placed = PointsOnMeshJob::execute({.mesh = broken, .distanceBetweenStrands = 0.05f, .mask = mask});
+  const auto placed =
+      PointsOnMeshJob::execute({.mesh = broken, .distanceBetweenStrands = 0.05f, .mask = mask});
   ASSERT_FALSE(placed->createdHairStrands.empty());
   for (const HairStrand& strand : placed->createdHairStrands) {
     EXPECT_FALSE(glm::any(glm::isnan(strand.barycentricCoordinates)));
@@ -110,10 +116,13 @@ TEST(PlacementTest, BadMeshesAndSpacingsPlaceNothingWrongAndNeverHang) {
 
   MeshData flat = Sheet(3);
   for (Vec3& point : flat.positions) point.y = 0;
-  EXPECT_FALSE(PointsOnMeshJob::execute({.mesh = flat, .distanceBetweenStrands = 0.1f})->createdHairStrands.empty());
-  EXPECT_TRUE(PointsOnMeshJob::execute({.mesh = flat, .distanceBetweenStrands = 0})->createdHairStrands.empty());
+  EXPECT_FALSE(
+      PointsOnMeshJob::execute({.mesh = flat, .distanceBetweenStrands = 0.1f})->createdHairStrands.empty());
+  EXPECT_TRUE(
+      PointsOnMeshJob::execute({.mesh = flat, .distanceBetweenStrands = 0})->createdHairStrands.empty());
   EXPECT_EQ(log.Count("spacing above 0"), 1);
-  EXPECT_TRUE(PointsOnMeshJob::execute({.mesh = {}, .distanceBetweenStrands = 0.1f})->createdHairStrands.empty());
+  EXPECT_TRUE(
+      PointsOnMeshJob::execute({.mesh = {}, .distanceBetweenStrands = 0.1f})->createdHairStrands.empty());
 }
 
 TEST(PlacementTest, ThreadedCancellingInstallsNothingAndDestructionJoins) {

@@ -15,7 +15,8 @@ constexpr int kFullyBright = 765;              // three corners of red 255
 template <class Entry>
 class Grid {
  public:
-  Grid(const Bounds& bounds, int size, float spacing) : size_(size), origin_(bounds.min), cells_(size * size * size) {
+  Grid(const Bounds& bounds, int size, float spacing)
+      : size_(size), origin_(bounds.min), cells_(size * size * size) {
     const Vec3 extent = bounds.size();
     const float cell = std::max(std::max({extent.x, extent.y, extent.z}) / size, spacing);
     resolution_ = Vec3(1 / cell);
