@@ -65,7 +65,7 @@ void main() {
   float dt = clamp(deltaTime, 0, 1.0 / 20);
   vec3 root = _RestPositions[first].center.xyz;
   vec2 gust_at = root.xz * 0.35 + WindDirection.xz * time * (0.05 + WindGust * 0.5);
-  float gust = textureLod(WindDistortionMap, gust_at, 0).r * 1.3 - 0.3;
+  float gust = 0.25 + 0.75 * textureLod(WindDistortionMap, gust_at, 0).r;  // it eases, but never turns back
   vec3 push = (_Gravity.xyz + WindDirection.xyz * (WindStrength * kWindReach * gust)) * (dt * dt);
 
   // Carry on as it moved, then pull and keep the length, root first.

@@ -26,19 +26,32 @@ const Gpu::VertexLayout& FurVertexLayout() {
 
 constexpr float kBoundsGrowth = 3;  // times the body's size
 
+Registry<FurRenderer>& Enabled() {
+  static Registry<FurRenderer> enabled;
+  return enabled;
+}
+
 }  // namespace
 
 FurRenderer::FurRenderer() : Renderer(Extent::Changing) { casts_shadows = false; }
 
 FurRenderer::~FurRenderer() = default;
 
+int FurRenderer::StrandsInLatestFrame() {
+  int strands = 0;
+  for (const FurRenderer& fur : Enabled()) strands += fur.drawn_strands_;
+  return strands;
+}
+
 void FurRenderer::OnEnable() {
   Renderer::OnEnable();
+  Enabled().Add(this);
   frame_listener_ = Rendering::FrameBeginning.Add(this, [this] { updateAndRenderFur(); });
   initialize();
 }
 
 void FurRenderer::OnDisable() {
+  Enabled().Remove(this);
   Rendering::FrameBeginning.Remove(frame_listener_);
   clearResources();
   Renderer::OnDisable();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -36,8 +37,10 @@ class FurRenderer : public Renderer {
   /// "LOD 1", "LOD 2", "LOD 3", "Culled", or "" before any is chosen.
   std::string activeLodName;
   std::string activeLodCameraName;
-  /// Strands drawn in the latest frame.
+  /// Strands built in the latest drawn frame.
   int drawnStrands() const { return drawn_strands_; }
+  /// By every enabled fur renderer.
+  static int StrandsInLatestFrame();
   /// The fur mesh's vertices, for tests and export.
   const Gpu::Buffer& furMeshBuffer() const { return fur_mesh_; }
   const Gpu::Buffer& furIndexBuffer() const { return indices_; }

@@ -19,7 +19,8 @@ Drawn DrawnBy(const fur::FurRenderer& fur) {
 
 float DistanceOf(const Drawn& drawn, size_t triangle, Vec3 eye) {
   Vec3 middle{};
-  for (int corner = 0; corner < 3; ++corner) middle += drawn.vertices[drawn.indices[3 * triangle + corner]].position;
+  for (int corner = 0; corner < 3; ++corner)
+    middle += drawn.vertices[drawn.indices[3 * triangle + corner]].position;
   return Distance(middle / 3.f, eye);
 }
 
@@ -33,7 +34,8 @@ std::map<uint32_t, int> TrianglesByStrand(const Drawn& drawn) {
 Object& TheCamera() { return Camera::Main()->object(); }
 
 TEST_F(FurTest, SortedTrianglesRunFromFarToNearAsTheProcessorWouldSortThem) {
-  auto& fur = Grow(Coat(100), [](fur::FurRenderer& fur) { fur.furRendererSettings.isAlphaSortingEnabled = true; });
+  auto& fur =
+      Grow(Coat(100), [](fur::FurRenderer& fur) { fur.furRendererSettings.isAlphaSortingEnabled = true; });
   TheCamera().SetPosition({1.2f, 0.7f, 1.5f}).LookAt(kZero);
   Step(fur, 12);
 
@@ -48,7 +50,8 @@ TEST_F(FurTest, SortedTrianglesRunFromFarToNearAsTheProcessorWouldSortThem) {
 }
 
 TEST_F(FurTest, EachStepOfDetailKeepsWholeStrandsAndFewerFarOff) {
-  auto& fur = Grow(Coat(100), [](fur::FurRenderer& fur) { fur.furRendererSettings.isFrustumCullingEnabled = true; });
+  auto& fur =
+      Grow(Coat(100), [](fur::FurRenderer& fur) { fur.furRendererSettings.isFrustumCullingEnabled = true; });
   struct Case {
     float distance;
     const char* name;
@@ -70,7 +73,8 @@ TEST_F(FurTest, EachStepOfDetailKeepsWholeStrandsAndFewerFarOff) {
 }
 
 TEST_F(FurTest, WhatIsOutOfViewOrBehindTheBodyIsDropped) {
-  auto& fur = Grow(Coat(100), [](fur::FurRenderer& fur) { fur.furRendererSettings.isFrustumCullingEnabled = true; });
+  auto& fur =
+      Grow(Coat(100), [](fur::FurRenderer& fur) { fur.furRendererSettings.isFrustumCullingEnabled = true; });
   Step(fur, 2);
   EXPECT_EQ(TrianglesByStrand(DrawnBy(fur)).size(), 100u);
 

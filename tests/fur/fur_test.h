@@ -35,11 +35,12 @@ class FurTest : public EngineTest {
     layer.cardMeshProperties.cardSubdivisionsY = kRows;
     for (int i = 0; i < strands; ++i) {
       const float u = (i % 10 + 0.5f) / 10, v = (i / 10 % 10 + 0.5f) / 10;
-      layer.layerHairStrands.push_back({.bend = {0, 0, 1, 1},
-                                        .scale = {1, length / fur::CardMeshProperties::CARD_MESH_HEIGHT, 0.3f},
-                                        .uv = {u, v},
-                                        .triangles = {0, 2, 3},
-                                        .barycentricCoordinates = {1 - u, v, u - v}});
+      layer.layerHairStrands.push_back(
+          {.bend = {0, 0, 1, 1},
+           .scale = {1, length / fur::CardMeshProperties::CARD_MESH_HEIGHT, 0.3f},
+           .uv = {u, v},
+           .triangles = {0, 2, 3},
+           .barycentricCoordinates = {1 - u, v, u - v}});
       if (u < v) layer.layerHairStrands.back().triangles = {0, 1, 2};
       if (u < v) layer.layerHairStrands.back().barycentricCoordinates = {1 - v, v - u, u};
     }

@@ -7,13 +7,12 @@ constexpr int kPoints = 5;  // of a card of four rows
 
 float StrandLength(const std::vector<Vec3>& rows, int strand) {
   float length = 0;
-  for (int i = 1; i < kPoints; ++i) length += Distance(rows[strand * kPoints + i], rows[strand * kPoints + i - 1]);
+  for (int i = 1; i < kPoints; ++i)
+    length += Distance(rows[strand * kPoints + i], rows[strand * kPoints + i - 1]);
   return length;
 }
 
-fur::VerletSimulationSettings Still() {
-  return {.gravity = kZero, .stiffnessRoot = 0, .stiffnessTip = 0};
-}
+fur::VerletSimulationSettings Still() { return {.gravity = kZero, .stiffnessRoot = 0, .stiffnessTip = 0}; }
 
 TEST_F(FurTest, RootsStayOnTheSkinInAPose) {
   auto& fur = Grow(Coat(20));
@@ -34,7 +33,8 @@ TEST_F(FurTest, RootsStayOnTheSkinInAPose) {
 
 TEST_F(FurTest, StrandsSagUnderGravityKeepTheirLengthAndComeToRest) {
   auto& fur = Grow(Coat(10), [](fur::FurRenderer& fur) {
-    fur.furRendererSettings.verletSimulationSettings = fur::VerletSimulationSettings{.gravity = {0, -3, 0}, .stiffnessRoot = 8, .stiffnessTip = 2};
+    fur.furRendererSettings.verletSimulationSettings =
+        fur::VerletSimulationSettings{.gravity = {0, -3, 0}, .stiffnessRoot = 8, .stiffnessTip = 2};
   });
   Step(fur, fur::VerletSimulation::kInitialFrames);
   const std::vector<Vec3> rest = Rows(fur);
@@ -54,7 +54,8 @@ TEST_F(FurTest, StrandsSagUnderGravityKeepTheirLengthAndComeToRest) {
 
 TEST_F(FurTest, StrandsLeanWithTheWind) {
   auto& fur = Grow(Coat(10), [](fur::FurRenderer& fur) {
-    fur.furRendererSettings.verletSimulationSettings = fur::VerletSimulationSettings{.gravity = kZero, .stiffnessTip = 2};
+    fur.furRendererSettings.verletSimulationSettings =
+        fur::VerletSimulationSettings{.gravity = kZero, .stiffnessTip = 2};
     fur.furRendererSettings.windProperties.windStrength = 0.3f;
     fur.furRendererSettings.windProperties.windDirectionDegree = 90;  // toward +x
   });
@@ -71,11 +72,11 @@ TEST_F(FurTest, StrandsLeanWithTheWind) {
 
 TEST_F(FurTest, StrandsEndUpOutsideSpheresAndCapsules) {
   Object& ball = Object::Create("Ball", nullptr).SetPosition({0, 0, 0.2f});
-  auto& sphere = ball.Add<SphereCollider>([](SphereCollider& collider) { collider.SetRadius(0.12f).SetTrigger(true); });
+  auto& sphere =
+      ball.Add<SphereCollider>([](SphereCollider& collider) { collider.SetRadius(0.12f).SetTrigger(true); });
   Object& rod = Object::Create("Rod").SetPosition({0.25f, 0, 0.15f});
-  auto& capsule = rod.Add<CapsuleCollider>([](CapsuleCollider& collider) {
-    collider.SetRadius(0.06f).SetHeight(0.8f).SetTrigger(true);
-  });
+  auto& capsule = rod.Add<CapsuleCollider>(
+      [](CapsuleCollider& collider) { collider.SetRadius(0.06f).SetHeight(0.8f).SetTrigger(true); });
   auto& fur = Grow(Coat(100), [&](fur::FurRenderer& fur) {
     fur.furRendererSettings.verletSimulationSettings = Still();
     fur.sphereColliders = {sphere};
@@ -99,7 +100,8 @@ TEST_F(FurTest, StrandsEndUpOutsideSpheresAndCapsules) {
 
 TEST_F(FurTest, CapsulesBecomeWorldSegments) {
   Object& rod = Object::Create("Rod").SetLocalScale({2, 3, 1});
-  auto& capsule = rod.Add<CapsuleCollider>([](CapsuleCollider& c) { c.SetRadius(0.1f).SetHeight(1).SetTrigger(true); });
+  auto& capsule =
+      rod.Add<CapsuleCollider>([](CapsuleCollider& c) { c.SetRadius(0.1f).SetHeight(1).SetTrigger(true); });
   fur::ColliderStruct ends = fur::toWorldSpaceCapsule(capsule);
   EXPECT_FLOAT_EQ(ends.radius, 0.2f);
   EXPECT_NEAR(ends.position.y, 1.5f - 0.2f, 1e-5f);

@@ -5,6 +5,7 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "fur/fur_renderer.h"
 
 namespace vornly::drive {
 namespace {
@@ -47,7 +48,7 @@ Json Figures::ToJson() const {
                        {"longest_load_ms", Rounded(longest_load_ms_)},
                        {"objects", Lifecycle::object_count()},
                        {"triangles", Rendering::TriangleCount()},
-                       {"fur_strands", 0},
+                       {"fur_strands", fur::FurRenderer::StrandsInLatestFrame()},
                        {"peak_rss_mb", PeakMegabytes()},
                        {"errors", Log::ErrorCount()}};
 }

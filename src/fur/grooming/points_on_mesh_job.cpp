@@ -10,13 +10,16 @@ namespace {
 constexpr int kMostSamplesInATriangle = 4096;  // so that a huge triangle or a tiny spacing cannot hang it
 constexpr int kFullyBright = 765;              // three corners of red 255
 
-/// Cells of points, for finding near ones quickly.
+/// Cells of points, for finding near ones quickly. They are cubes no smaller than the spacing, so that the 27
+/// around a point hold every point nearer than it, however thin the mesh is along one axis.
 template <class Entry>
 class Grid {
  public:
-  Grid(const Bounds& bounds, int size) : size_(size), origin_(bounds.min), cells_(size * size * size) {
+  Grid(const Bounds& bounds, int size, float spacing)
+      : size_(size), origin_(bounds.min), cells_(size * size * size) {
     const Vec3 extent = bounds.size();
-    for (int axis = 0; axis < 3; ++axis) resolution_[axis] = extent[axis] > 0 ? size / extent[axis] : 0;
+    const float cell = std::max(std::max({extent.x, extent.y, extent.z}) / size, spacing);
+    resolution_ = Vec3(1 / cell);
   }
 
   IVec3 CellOf(Vec3 point) const {
@@ -119,8 +122,8 @@ std::optional<PlacementResult> PointsOnMeshJob::execute(const PlacementInput& in
   const Bounds bounds = mesh.ComputeBounds();
   const Vec3 extent = bounds.size();
   const int size = getGridSize(std::max({extent.x, extent.y, extent.z}), spacing);
-  Grid<int> placed(bounds, size);
-  Grid<SharedGroom> existing(bounds, size);
+  Grid<int> placed(bounds, size, spacing);
+  Grid<SharedGroom> existing(bounds, size, spacing);
   const bool inherits =
       !input.existingGrooms.empty() && input.existingGrooms.size() == input.existingHairStrands.size();
   if (inherits) {

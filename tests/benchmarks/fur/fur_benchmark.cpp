@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "fur/fur_renderer.h"
+#include "support/temp_folder.h"
+
+namespace vornly {
+namespace {
+
+/// A skinned sphere of about 2,000 vertices.
+MeshData Ball() {
+  MeshData ball;
+  constexpr int kRings = 32, kSides = 64;
+  for (int ring = 0; ring <= kRings; ++ring) {
+    for (int side = 0; side <= kSides; ++side) {
+      const float pitch = glm::pi<float>() * ring / kRings, yaw = glm::two_pi<float>() * side / kSides;
+      const Vec3 normal{std::sin(pitch) * std::cos(yaw), std::cos(pitch), std::sin(pitch) * std::sin(yaw)};
+      ball.positions.push_back(normal * 0.6f);
+      ball.normals.push_back(normal);
+      ball.uvs.push_back({static_cast<float>(side) / kSides, static_cast<float>(ring) / kRings});
+    }
+  }
+  for (int ring = 0; ring < kRings; ++ring) {
+    for (int side = 0; side < kSides; ++side) {
+      const uint32_t a = ring * (kSides + 1) + side, b = a + kSides + 1;
+      ball.indices.insert(ball.indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+    }
+  }
+  ball.influences.assign(ball.positions.size(), {});
+  return ball;
+}
+
+fur::FurContainer Coat(const MeshData& ball, int strands) {
+  fur::FurContainer coat;
+  fur::HairStrandLayer& layer = coat.layerStrandsList.emplace_back();
+  layer.cardMeshProperties.cardSubdivisionsY = 3;
+  const int triangles = ball.triangle_count();
+  for (int i = 0; i < strands; ++i) {
+    const int t = (i * 7919) % triangles;
+    layer.layerHairStrands.push_back(
+        {.scale = {1, 0.4f, 0.3f},
+         .triangles = {static_cast<float>(ball.indices[3 * t]), static_cast<float>(ball.indices[3 * t + 1]),
+                       static_cast<float>(ball.indices[3 * t + 2])},
+         .barycentricCoordinates = {0.3f, 0.3f, 0.4f}});
+  }
+  coat.initLods();
+  return coat;
+}
+
+/// Building and moving a coat on the device each frame: "device" is the whole frame's compute, "cpu" what
+/// the processor spends issuing it, which should not grow with the strands.
+void FurCompute(benchmark::State& state) {
+  testing::TempFolder data;
+  Engine engine({.data_folder = data.path()});
+  Object::Create("Camera").SetPosition({0, 0, 3}).LookAt(kZero).Add<Camera>();
+  Object& body = Object::Create("Body");
+  const MeshData ball = Ball();
+  Ref<Object> bone(body.AddChild("Bone"));
+  body.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) {
+    skin.SetMesh(Mesh::Create(ball));
+    skin.bones = {{bone}};
+  });
+  auto& fur = body.Add<fur::FurRenderer>([&](fur::FurRenderer& fur) {
+    fur.furContainer =
+        std::make_shared<const fur::FurContainer>(Coat(ball, static_cast<int>(state.range(0))));
+  });
+  for (int i = 0; i < 12; ++i) {
+    engine.RunFrame(1 / 45.f, false);
+    fur.updateAndRenderFur();
+  }
+  Gpu::Finish();
+
+  double cpu = 0;
+  float turn = 0;
+  for (auto _ : state) {
+    bone->SetRotation(Euler(0, turn += 3, 0));  // so the skin is posed afresh
+    const auto start = std::chrono::steady_clock::now();
+    fur.updateAndRenderFur();
+    cpu += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Gpu::EndFrame();
+    Gpu::Finish();
+    Gpu::BeginFrame();
+  }
+  state.counters["cpu_ms"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
+  state.counters["strands"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(FurCompute)
+    ->Arg(3000)
+    ->Arg(6000)
+    ->Arg(12000)
+    ->Arg(24000)
+    ->Arg(48000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace vornly
