@@ -2,6 +2,7 @@
 #include "app/shell/audio_manager.h"
 #include "app/shell/fade_in.h"
 #include "content/kit/scenery.h"
+#include "content/pet/animal_choice.h"
 #include "content/pet/meadow.h"
 #include "content/pet/pet.h"
 #include "content/pet/pet_content.h"
@@ -72,13 +73,13 @@ void AddSpawner(VirtualCamera& camera) {
   }
 }
 
-void BuildMainScene() {
+void BuildPetScene(void (*add_setting)(), const Elsewhere& elsewhere) {
   const Rig rig = AddCameras();
-  AddMeadow();
+  add_setting();
   AddAudio();
   AddSpawner(rig.talk);
 
-  UIMainScene& scene = AddPetInterface();
+  UIMainScene& scene = AddPetInterface(elsewhere);
   scene.CameraSet1 = rig.talk;
   scene.CameraSet2 = rig.walk;
   Object& canvas = scene.object();
@@ -100,7 +101,19 @@ std::function<void()> PreloadAnimals() {
 
 void RegisterPetContent() {
   RegisterPetTemplates();
-  Scenes::Register({"MainScene", BuildMainScene, Orientation::Portrait, {PreloadMeadow(), PreloadAnimals()}});
+  Scenes::Register({"MainScene",
+                    [] {
+                      BuildPetScene(AddMeadow, {"MainScene2", "Forest", "forest"});
+                    },
+                    Orientation::Portrait,
+                    {PreloadMeadow(), PreloadAnimals()}});
+  Scenes::Register({"MainScene2",
+                    [] {
+                      BuildPetScene(AddForest, {"MainScene", "Meadow", "local_florist"});
+                    },
+                    Orientation::Portrait,
+                    {PreloadForest(), kit::LoadModels({"Meadow/Ground"}), PreloadAnimals()}});
+  RegisterAnimalChoice();
 }
 
 }  // namespace vornly::content
