@@ -7,6 +7,7 @@
 #include "content/pet/pet.h"
 #include "content/pet/pet_content.h"
 #include "content/pet/pet_interface.h"
+#include "content/pet/pet_panels.h"
 #include "content/pet/pet_stage.h"
 #include "content/pet/pet_switch.h"
 #include "content/pet/walk_interface.h"
@@ -42,6 +43,7 @@ void BuildPetScene(void (*add_setting)(), const Elsewhere& elsewhere) {
   Object& canvas = scene.object();
   auto& friends = canvas.Add<UINewFriends>();
   AddWalkInterface(canvas, scene, friends, AddWalkWorld(friends));
+  AddPetPanels(canvas, scene, rig.talk);
   canvas.Add<FadeIn>().AutoDestroy = false;
 }
 

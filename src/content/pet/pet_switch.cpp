@@ -78,7 +78,7 @@ void BuildPetSwitch() {
   select.Camera2 = rig.walk;
   select.UISet = scene;
   setup.CameraOne = rig.talk.object();
-  AddIconButton(*scene.TalkingPanel, "Switch", "switch_account", At(Anchor::kTopLeft, {52, -96}, 64),
+  AddIconButton(*scene.TalkingPanel, "Switch", "switch_account", At(Anchor::kTop, {0, -96}, 64),
                 {.color = kOrange, .caption = "Switch"})
       .Clicked.Add(&select, &SelectPlayer::ShowSelect);
   AddSelectPanel(canvas, select);
