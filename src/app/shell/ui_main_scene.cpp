@@ -5,6 +5,7 @@
 #include "app/shell/fade_in.h"
 #include "app/shell/player_prefs_key.h"
 #include "app/talk/repeat_state_machine.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -87,6 +88,42 @@ void UIMainScene::EnterTalkingState() {
     CameraSet1->look_at = pet;
   }
   ShowBottomBanner();
+}
+
+void UIMainScene::ShowMore() {
+  Fade();
+  if (MovePanel) MovePanel->SetActive(false);
+  if (TalkingPanel) TalkingPanel->SetActive(false);
+  if (PlayerMove) PlayerMove->SetEnabled(false);
+  if (PlayerControl) {
+    PlayerControl->isMove = true;
+    if (PlayerControl->repeatSet) PlayerControl->repeatSet->SetCurrentState(RepeatStates::Stop);
+  }
+  TouchControls::SetEnabled(false);
+  Schedule("ChangeState", kFadeTime, [this] {
+    if (vcam) vcam->SetWeights(20, 0);
+    if (MorePanel) MorePanel->SetActive(true);
+    SetRenderState(false);
+    if (AudioManager::Instance) AudioManager::Instance->UnMuteAllAudio();
+  });
+}
+
+void UIMainScene::CloseMorePanel() {
+  if (MorePanel) MorePanel->SetActive(false);
+  SetRenderState(true);
+  PlayerPrefsKey::MoreCloseTime = Time::Now();
+  if (CurrentState == PlayerState::Walking) {
+    GoWalkState();
+  } else {
+    GoTalkingState();
+  }
+}
+
+void UIMainScene::SetRenderState(bool shown) {
+  if (!PlayerControl) return;
+  for (const Ref<Renderer>& renderer : PlayerControl->object().GetAllInChildren<Renderer>(Search::All)) {
+    if (renderer->object().layer() != kPlayerAniLayer) renderer->SetEnabled(shown);
+  }
 }
 
 void UIMainScene::SetColliderState(bool on) {

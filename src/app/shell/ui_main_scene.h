@@ -24,7 +24,7 @@ class UIMainScene : public Component {
   Ref<UINewFriends> FriendsSet;
   std::vector<Ref<Collider>> PlayerColliders;
   PlayerState CurrentState = PlayerState::Talking;
-  Ref<Object> TalkingPanel, MovePanel, RatePanel;
+  Ref<Object> TalkingPanel, MovePanel, RatePanel, MorePanel;
   Ref<UIMixer> MixSet;
 
   void SmallGames();
@@ -38,12 +38,18 @@ class UIMainScene : public Component {
   void GoWalkState();
   void GoTalkingState();
 
+  /// The family's animals take the pet's place.
+  void ShowMore();
+  void CloseMorePanel();
+
  private:
   void OnStart() override;
   void EnterWalkState();
   void EnterTalkingState();
   /// The pet's touch colliders, which walking would catch on.
   void SetColliderState(bool on);
+  /// Its renderers, the touch colliders' excepted.
+  void SetRenderState(bool shown);
   void Fade();
 };
 

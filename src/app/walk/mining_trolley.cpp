@@ -32,28 +32,33 @@ void MiningTrolley::OnTriggerExit(Collider& other) {
 
 void MiningTrolley::GetOn() {
   if (!PlayerTrans) return;
-  Show(GetOffButton, true);
-  for (const Ref<Object>& button : {GetOnButton, MoveButton, JumpButton, BackButton}) Show(button, false);
-  IsOn = true;
+  ShowButtons(true);
   Object& pet = *PlayerTrans;
   PlayerParent = pet.parent();
   pet.SetParent(&object(), Keep::Local);
   pet.SetLocalPosition({0, 1.5f, 0}).SetLocalRotation(Euler(0, 90, 0));
-  if (auto* body = pet.Get<RigidBody>()) body->SetKinematic(true);
-  if (auto* walk = pet.Get<CharacterMoveController>()) walk->SetEnabled(false);
+  Ride(true);
 }
 
 void MiningTrolley::GetOff() {
   if (!PlayerTrans) return;
-  Show(GetOffButton, false);
-  for (const Ref<Object>& button : {GetOnButton, MoveButton, JumpButton, BackButton}) Show(button, true);
-  IsOn = false;
+  ShowButtons(false);
   Object& pet = *PlayerTrans;
   const Vec3 forward = pet.forward();
   pet.SetParent(PlayerParent.get(), Keep::World);
   pet.SetLocalRotation(Euler(0, Degrees(std::atan2(forward.x, forward.z)), 0));
-  if (auto* body = pet.Get<RigidBody>()) body->SetKinematic(false);
-  if (auto* walk = pet.Get<CharacterMoveController>()) walk->SetEnabled(true);
+  Ride(false);
+}
+
+void MiningTrolley::ShowButtons(bool riding) {
+  Show(GetOffButton, riding);
+  for (const Ref<Object>& button : {GetOnButton, MoveButton, JumpButton, BackButton}) Show(button, !riding);
+}
+
+void MiningTrolley::Ride(bool on) {
+  IsOn = on;
+  if (auto* body = PlayerTrans->Get<RigidBody>()) body->SetKinematic(on);
+  if (auto* walk = PlayerTrans->Get<CharacterMoveController>()) walk->SetEnabled(!on);
 }
 
 void TrackRunner::OnPhysicsStep() {

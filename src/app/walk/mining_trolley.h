@@ -20,6 +20,8 @@ class MiningTrolley : public Component, public ContactListener {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   static void Show(const Ref<Object>& button, bool shown);
+  void ShowButtons(bool riding);
+  void Ride(bool on);
 };
 
 /// Runs its object round a closed track, facing along it.

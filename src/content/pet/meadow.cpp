@@ -1,5 +1,7 @@
 #include "content/pet/meadow.h"
 
+#include <span>
+
 #include "content/kit/scenery.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
@@ -20,7 +22,7 @@ struct Placed {
   float solid = 0;  // the radius that a walker bumps into
 };
 
-constexpr Placed kProps[] = {
+constexpr Placed kMeadowProps[] = {
     {"Nature/AppleTree", {3.4f, -8}, 1.25f, 0.45f},
     {"Nature/Birch", {-3.7f, -9}, 1.2f, 0.3f},
     {"Nature/RoundTree", {-7, -19}, 1.4f, 0.45f},
@@ -51,15 +53,60 @@ constexpr Placed kProps[] = {
     {"Nature/RockFlat", {6.6f, 11.4f}, 0.8f},
 };
 
+// Pines close round, birches and stumps in the clearings.
+constexpr Placed kForestProps[] = {
+    {"Nature/Pine", {3.6f, -8}, 1.6f, 0.5f},     {"Nature/Pine", {-3.9f, -9.5f}, 1.8f, 0.5f},
+    {"Nature/Pine", {-8, -17}, 1.7f, 0.5f},      {"Nature/Birch", {0.5f, -14}, 1.3f, 0.3f},
+    {"Nature/Pine", {7, -18}, 2, 0.55f},         {"Nature/Pine", {-1.5f, -25}, 1.9f, 0.5f},
+    {"Nature/Pine", {11, -28}, 1.8f, 0.5f},      {"Nature/Pine", {-13, -27}, 2, 0.55f},
+    {"Nature/Birch", {16, -8}, 1.3f, 0.3f},      {"Nature/Pine", {-17, -5}, 1.8f, 0.5f},
+    {"Nature/Pine", {17, 4}, 1.7f, 0.5f},        {"Nature/Pine", {15, 23}, 1.9f, 0.5f},
+    {"Nature/Birch", {3, 24}, 1.3f, 0.3f},       {"Nature/Pine", {-5, 15}, 1.6f, 0.5f},
+    {"Nature/Pine", {-21, 17}, 1.8f, 0.5f},      {"Nature/Pine", {-9, 26}, 1.7f, 0.5f},
+    {"Nature/Stump", {2.2f, -1.8f}, 1, 0.3f},    {"Nature/Stump", {8, 6}, 1, 0.3f},
+    {"Nature/Mushroom", {1.5f, -0.8f}, 1.1f},    {"Nature/Mushroom", {-2.2f, -2.2f}, 0.8f},
+    {"Nature/Rock", {-1.9f, -1.3f}, 0.7f, 0.4f}, {"Nature/Rock", {14, 18.5f}, 0.9f, 0.5f},
+    {"Nature/Rock", {-7.5f, 5}, 0.8f, 0.45f},    {"Nature/Pebbles", {-1, 3.5f}, 1},
+    {"Nature/Bush", {-3, -4.5f}, 1, 0.5f},       {"Nature/RockFlat", {6.6f, 11.4f}, 0.8f},
+};
+
+struct Setting {
+  const char* ground;
+  std::span<const Placed> props;
+  std::vector<const char*> flowers;
+  Vec3 to_sun;
+  Color sun_color, fog_color;
+  float fog_density;
+  bool fence;
+};
+
+const Setting kMeadow{"Meadow/Ground",
+                      kMeadowProps,
+                      {"Nature/FlowerWhite", "Nature/FlowerYellow", "Nature/FlowerPink", "Nature/FlowerBlue"},
+                      {-0.5f, -0.68f, -0.72f},
+                      Color::Hex(0xFFF5E4),
+                      Color::Hex(0xD9EFF7),
+                      0.018f,
+                      true};
+// Late afternoon: a low, golden sun through the pines.
+const Setting kForest{"Forest/Ground",
+                      kForestProps,
+                      {"Nature/FlowerRed", "Nature/FlowerYellow", "Nature/FlowerWhite"},
+                      {-0.7f, -0.42f, -0.58f},
+                      Color::Hex(0xFFD9A0),
+                      Color::Hex(0xF3D9B8),
+                      0.024f,
+                      false};
+
 constexpr Vec2 kPond{10, 14};
 
-Vec3 OnGround(Vec2 place) {
-  return {place.x, HeightOf(Model::Load("Meadow/Ground")->meshes[0]->data(), place), place.y};
+Vec3 OnGround(const Setting& setting, Vec2 place) {
+  return {place.x, HeightOf(Model::Load(setting.ground)->meshes[0]->data(), place), place.y};
 }
 
 /// Thick before the talking camera, thinner over the walk beyond it.
-void Sow(Object& meadow, const char* model, int count, Random& random) {
-  ScatterRenderer& scatter = AddScatter(meadow, model, 24);
+void Sow(Object& land, const Setting& setting, const char* model, int count, Random& random) {
+  ScatterRenderer& scatter = AddScatter(land, model, 24);
   for (int i = 0; i < count; ++i) {
     const bool behind = i % 3 != 0;
     const float depth = behind ? random.Range(-14.f, 3.f) : random.Range(3.f, 24.f);
@@ -67,40 +114,45 @@ void Sow(Object& meadow, const char* model, int count, Random& random) {
     const Quat turn = Euler(0, random.Range(0.f, 360.f), 0);
     const Vec3 size{random.Range(0.7f, 1.2f)};
     if (Length(place) > 0.9f && Distance(place, kPond) > 5.4f)
-      scatter.Add(Compose(OnGround(place), turn, size));
+      scatter.Add(Compose(OnGround(setting, place), turn, size));
   }
+}
+
+void AddSetting(const Setting& setting) {
+  Environment& air = Environment::Current();
+  air.fog_density = setting.fog_density;
+  air.fog_start = 12;
+  air.fog_color = setting.fog_color;
+  air.shadow_distance = 16;
+  Object::Create("Sun").SetRotation(LookRotation(setting.to_sun)).Add<Light>().color = setting.sun_color;
+
+  Object& land = Object::Create("Meadow");
+  AddProp(land, setting.ground, kZero).GetInChildren<MeshRenderer>()->casts_shadows = false;
+
+  Random random(7);
+  for (const auto& [model, place, scale, solid] : setting.props) {
+    Object& prop = AddProp(land, model, OnGround(setting, place), random.Range(0.f, 360.f), scale);
+    if (solid > 0) prop.Add<CapsuleCollider>().SetRadius(solid / scale).SetHeight(6).SetCenter({0, 3, 0});
+  }
+  if (setting.fence) {
+    for (float x = -5; x <= 5; x += 2) AddProp(land, "Nature/Fence", OnGround(setting, {x, -6.5f}));
+  }
+  for (Vec3 place : {Vec3{-7, 15, -48}, {8, 19, -55}}) AddProp(land, "Nature/Cloud", place, 0, 2.2f);
+  Sow(land, setting, "Nature/Grass", 390, random);
+  for (const char* flower : setting.flowers) Sow(land, setting, flower, 18, random);
+}
+
+std::function<void()> PreloadSetting(const Setting& setting) {
+  std::vector<std::string> models{setting.ground};
+  for (const Placed& prop : setting.props) models.emplace_back(prop.model);
+  return LoadModels(models);
 }
 
 }  // namespace
 
-void AddMeadow() {
-  Environment& air = Environment::Current();
-  air.fog_density = 0.018f;
-  air.fog_start = 12;
-  air.shadow_distance = 16;
-  Object::Create("Sun").SetRotation(LookRotation({-0.5f, -0.68f, -0.72f})).Add<Light>();
-
-  Object& meadow = Object::Create("Meadow");
-  AddProp(meadow, "Meadow/Ground", kZero).GetInChildren<MeshRenderer>()->casts_shadows = false;
-
-  Random random(7);
-  for (const auto& [model, place, scale, solid] : kProps) {
-    Object& prop = AddProp(meadow, model, OnGround(place), random.Range(0.f, 360.f), scale);
-    if (solid > 0) prop.Add<CapsuleCollider>().SetRadius(solid / scale).SetHeight(6).SetCenter({0, 3, 0});
-  }
-  for (float x = -5; x <= 5; x += 2) AddProp(meadow, "Nature/Fence", OnGround({x, -6.5f}));
-  for (Vec3 place : {Vec3{-7, 15, -48}, {8, 19, -55}}) AddProp(meadow, "Nature/Cloud", place, 0, 2.2f);
-  Sow(meadow, "Nature/Grass", 390, random);
-  for (const char* flower :
-       {"Nature/FlowerWhite", "Nature/FlowerYellow", "Nature/FlowerPink", "Nature/FlowerBlue"}) {
-    Sow(meadow, flower, 18, random);
-  }
-}
-
-std::function<void()> PreloadMeadow() {
-  std::vector<std::string> models{"Meadow/Ground"};
-  for (const Placed& prop : kProps) models.emplace_back(prop.model);
-  return LoadModels(models);
-}
+void AddMeadow() { AddSetting(kMeadow); }
+void AddForest() { AddSetting(kForest); }
+std::function<void()> PreloadMeadow() { return PreloadSetting(kMeadow); }
+std::function<void()> PreloadForest() { return PreloadSetting(kForest); }
 
 }  // namespace vornly::content

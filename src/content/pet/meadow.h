@@ -7,5 +7,8 @@ namespace vornly::content {
 /// The sunny place where the pet stands, at the origin, seen from +z.
 void AddMeadow();
 std::function<void()> PreloadMeadow();
+/// The same walk under autumn pines, late in the afternoon.
+void AddForest();
+std::function<void()> PreloadForest();
 
 }  // namespace vornly::content

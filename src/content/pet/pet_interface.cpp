@@ -3,6 +3,7 @@
 #include "app/shell/ui_position.h"
 #include "content/kit/dialog.h"
 #include "content/kit/grid.h"
+#include "content/pet/animal_choice.h"
 #include "content/pet/voices.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scenes.h"
@@ -44,7 +45,7 @@ void AddGamesColumn(Object& panel, UIMainScene& scene) {
   }
 }
 
-void AddTalkingPanel(Object& canvas, UIMainScene& scene) {
+void AddTalkingPanel(Object& canvas, UIMainScene& scene, const Elsewhere& elsewhere) {
   Object& panel = AddGroup(canvas, "TalkingPanel");
   scene.TalkingPanel = panel;
 
@@ -55,10 +56,13 @@ void AddTalkingPanel(Object& canvas, UIMainScene& scene) {
   position.PortraitRect = Vec2(Screen::Size()) / Canvas::PixelsPerUnit();
   position.Offset.y = kBannerHeight + 52;
 
-  AddMenu(bottom, scene, 70, 20,
+  const std::string other = elsewhere.scene;
+  AddMenu(bottom, scene, 66, 20,
           {
               {"Voice", "record_voice_over", kOrange, [&scene] { scene.MixSet->ShowPanel(); }},
               {"Walk", "directions_walk", kGreen, [&scene] { scene.GoWalkState(); }},
+              {"Animals", "pets", kOrange, [&scene] { scene.ChangeScene(kAnimalChoiceScene); }},
+              {elsewhere.label, elsewhere.icon, kGreen, [&scene, other] { scene.ChangeScene(other); }},
               {"Rate", "star", kSky, [&scene] { scene.ShowRatePanel(); }},
           });
   AddGamesColumn(panel, scene);
@@ -123,10 +127,10 @@ Object& AddRatePanel(Object& canvas, UIMainScene& scene) {
 
 }  // namespace
 
-UIMainScene& AddPetInterface() {
+UIMainScene& AddPetInterface(const Elsewhere& elsewhere) {
   Object& canvas = AddCanvas();
   auto& scene = canvas.Add<UIMainScene>();
-  AddTalkingPanel(canvas, scene);
+  AddTalkingPanel(canvas, scene, elsewhere);
   scene.MixSet = AddVoicePanel(canvas);
   scene.RatePanel = AddRatePanel(canvas, scene);
   return scene;

@@ -4,7 +4,12 @@
 
 namespace vornly::content {
 
+/// The other pet scene, and its button.
+struct Elsewhere {
+  const char *scene, *label, *icon;
+};
+
 /// The pet scene's controller, with its buttons and panels.
-app::UIMainScene& AddPetInterface();
+app::UIMainScene& AddPetInterface(const Elsewhere& elsewhere);
 
 }  // namespace vornly::content

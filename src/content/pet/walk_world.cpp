@@ -26,6 +26,7 @@ constexpr Vec2 kTrackMiddle{-13.5f, 12.5f};
 constexpr Vec2 kTrackRadii{5, 6.5f};
 constexpr int kTrackPoints = 28;
 
+// Both settings share the meadow's shape.
 const MeshData& Ground() { return Model::Load("Meadow/Ground")->meshes[0]->data(); }
 
 Vec3 OnGround(Vec2 place) { return {place.x, HeightOf(Ground(), place), place.y}; }

@@ -33,13 +33,24 @@ float FromPath(Vec2 p) {
          wobble;
 }
 
-Color Tint(Vec3 position, Vec3) {
-  const Vec2 p{position.x, position.z};
-  Color grass = Lerp(Color::Hex(0x66B848), Color::Hex(0x98D255), 0.5f + 0.9f * Noise(p / 6.f + 0.4f, 7));
-  grass = Lerp(grass, Color::Hex(0xBBDC62), 0.6f * SmoothStep(0.15f, 0.6f, Noise(p / 2.6f + 0.2f, 8)));
+/// The colours of a ground: its grass in two shades, its patches, where the pet stands, and its paths.
+struct Palette {
+  uint32_t grass, lush, patch, trodden, dirt, dark_dirt;
+};
+
+constexpr Palette kMeadow{0x66B848, 0x98D255, 0xBBDC62, 0xB9DB6E, 0xD9B47A, 0xC79A60};
+// Autumn under the pines: olive moss and drifts of fallen leaves.
+constexpr Palette kForest{0x7A9A3C, 0xA3A846, 0xE08A3A, 0xB8B060, 0xB98A5C, 0x9A6A44};
+
+Color Tint(const Palette& palette, Vec2 p) {
+  Color grass =
+      Lerp(Color::Hex(palette.grass), Color::Hex(palette.lush), 0.5f + 0.9f * Noise(p / 6.f + 0.4f, 7));
+  grass = Lerp(grass, Color::Hex(palette.patch), 0.6f * SmoothStep(0.15f, 0.6f, Noise(p / 2.6f + 0.2f, 8)));
   // A paler, trodden patch where the pet stands.
-  grass = Lerp(grass, Color::Hex(0xB9DB6E), 0.7f * SmoothStep(2.8f, 0.6f, Length(p) + Noise(p * 0.9f, 9)));
-  const Color dirt = Lerp(Color::Hex(0xD9B47A), Color::Hex(0xC79A60), 0.5f + Noise(p * 1.3f, 12));
+  grass =
+      Lerp(grass, Color::Hex(palette.trodden), 0.7f * SmoothStep(2.8f, 0.6f, Length(p) + Noise(p * 0.9f, 9)));
+  const Color dirt =
+      Lerp(Color::Hex(palette.dirt), Color::Hex(palette.dark_dirt), 0.5f + Noise(p * 1.3f, 12));
   grass = Lerp(grass, dirt, SmoothStep(1.1f, 0.6f, FromPath(p)) * SmoothStep(1.5f, 3, Length(p)));
   // Wet sand round the pond, darker toward the water.
   const float shore = Distance(p, kPond) - kPondRadius;
@@ -50,9 +61,15 @@ Color Tint(Vec3 position, Vec3) {
 
 }  // namespace
 
+Prop Ground(const Palette& palette) {
+  const auto tint = [&palette](Vec3 position, Vec3) { return Tint(palette, {position.x, position.z}); };
+  return Prop(Terrain({90, 90}, {64, 64}, Height, tint, 0.7f)).Shade(0);
+}
+
 void AddMeadowJobs(Jobs& jobs) {
-  const auto ground = [] { return Prop(Terrain({90, 90}, {64, 64}, Height, Tint, 0.7f)).Shade(0); };
-  AddPropJobs(jobs, "tools/bake/pet/meadow.cpp", {{"Meadow/Ground", ground}});
+  AddPropJobs(
+      jobs, "tools/bake/pet/meadow.cpp",
+      {{"Meadow/Ground", [] { return Ground(kMeadow); }}, {"Forest/Ground", [] { return Ground(kForest); }}});
   AddWalkPropJobs(jobs);
   AddWalkSoundJobs(jobs);
 }

@@ -6,7 +6,7 @@ namespace vornly::bake {
 
 /// "Meadow/Water", "Meadow/Trolley" and "Meadow/Rail".
 void AddWalkPropJobs(Jobs& jobs);
-/// "Sounds/PetStep", "Sounds/PetSplash", "Sounds/PetNewFriend", "Sounds/AnimalHit", "Sounds/WaterUnder".
+/// "Sounds/PetStep", "Sounds/PetNewFriend" and "Sounds/AnimalHit".
 void AddWalkSoundJobs(Jobs& jobs);
 
 }  // namespace vornly::bake

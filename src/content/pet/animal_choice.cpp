@@ -1,0 +1,78 @@
+#include "content/pet/animal_choice.h"
+
+#include "app/animals/ui_select.h"
+#include "app/talk/player_type.h"
+#include "content/kit/controls.h"
+#include "content/kit/scenery.h"
+#include "content/pet/meadow.h"
+#include "content/pet/pet_graph.h"
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/scene/scenes.h"
+
+namespace vornly::content {
+namespace {
+
+using namespace app;
+using namespace kit;
+
+void AddAnimals(UISelect& choice) {
+  Object& stage = Object::Create("Stage");
+  for (std::string_view name : kAnimalNames) {
+    Object& animal = stage.AddChild(std::string(name));
+    AddModel(animal, fmt::format("Animals/{}", name));
+    animal.Add<Animator>().graph = PetGraph();
+    animal.SetActive(false);
+    choice.Players.emplace_back(animal);
+  }
+}
+
+void AddControls(UISelect& choice) {
+  Object& canvas = choice.object();
+  AddHeadline(canvas, "Title", "Choose your pet", At(Anchor::kTop, {0, -100}, {420, 44}), 34);
+  Image& plate = AddBox(canvas, "NamePlate", At(Anchor::kBottom, {0, 262}, {240, 56}), kCream, 28);
+  plate.shadow = {Color::Hex(0x4A3426, 0.25f), {0, -4}, 6};
+  choice.AnimalName = AddLabel(plate.object(), "Name", "", Stretched(8), 28);
+
+  AddIconButton(canvas, "Previous", "chevron_left", At(Anchor::kBottomLeft, {60, 268}, 72), {.color = kSky})
+      .Clicked.Add(&choice, &UISelect::ClickPrevious);
+  AddIconButton(canvas, "Next", "chevron_right", At(Anchor::kBottomRight, {-60, 268}, 72), {.color = kSky})
+      .Clicked.Add(&choice, &UISelect::ClickNext);
+  Button& select = AddTextButton(canvas, "Select", "Choose me", At(Anchor::kBottom, {0, 176}, {240, 72}),
+                                 {.color = kGreen, .icon = "check"});
+  select.Clicked.Add(&choice, &UISelect::ClickSelect);
+  choice.Button_Select = select.object();
+  AddIconButton(canvas, "Back", "arrow_back", At(Anchor::kTopLeft, {52, -56}, 64), {.color = kOrange})
+      .Clicked.Add(&choice, &UISelect::BackToMain);
+}
+
+void BuildAnimalChoice() {
+  Object& eye = Object::Create("Camera").SetPosition({0, 2.3f, 7.5f}).LookAt({0, 0.75f, 0});
+  eye.tag = kMainCameraTag;
+  eye.Add<Camera>().field_of_view = 36;
+  eye.Add<AudioListener>();
+  AddMeadow();
+
+  Object& canvas = AddCanvas();
+  auto& choice = canvas.Add<UISelect>();
+  choice.ClickButton = canvas.Add<AudioSource>();
+  choice.ClickButton->clip = AudioClip::Load("Sounds/Click");
+  AddAnimals(choice);
+  AddControls(choice);
+}
+
+std::function<void()> PreloadAnimals() {
+  return [] {
+    for (std::string_view name : kAnimalNames) Model::Load(fmt::format("Animals/{}", name));
+  };
+}
+
+}  // namespace
+
+void RegisterAnimalChoice() {
+  Scenes::Register(
+      {kAnimalChoiceScene, BuildAnimalChoice, Orientation::Portrait, {PreloadMeadow(), PreloadAnimals()}});
+}
+
+}  // namespace vornly::content

@@ -1,0 +1,75 @@
+#include "content/pet/pet_panels.h"
+
+#include "app/panels/screen_shot_control.h"
+#include "app/panels/ui_more.h"
+#include "app/shell/player_prefs_key.h"
+#include "app/talk/player_type.h"
+#include "content/kit/dialog.h"
+#include "content/kit/grid.h"
+#include "content/pet/pet_graph.h"
+#include "engine/render/model.h"
+
+namespace vornly::content {
+namespace {
+
+using namespace app;
+using namespace kit;
+
+void AddPhotoPanel(Object& canvas, ScreenShotControl& photo) {
+  const Dialog dialog = AddDialog(canvas, "ScreenShotPanel", "Say cheese!", {420, 620}, {.color = kSky});
+  photo.ScreenShotPanel = dialog.root;
+  Image& frame = AddBox(dialog.body, "Frame", Inside(Anchor::kTop, {}, {286, 466}), kWhite, 12);
+  frame.shadow = {Color::Hex(0x4A3426, 0.25f), {0, -4}, 6};
+  photo.TextureShot = AddPicture(frame.object(), "Photo", "", Stretched(10));
+  const Grid buttons = Row(2, {170, 64}, 16, Anchor::kBottom, {0, 4});
+  AddTextButton(dialog.body, "Save", "Save", buttons[0], {.color = kGreen, .icon = "save_alt"})
+      .Clicked.Add(&photo, &ScreenShotControl::SaveScreenShot);
+  AddTextButton(dialog.body, "Share", "Share", buttons[1], {.color = kSky, .icon = "share"})
+      .Clicked.Add(&photo, &ScreenShotControl::ShareTexture);
+  dialog.close->Clicked.Add(&photo, &ScreenShotControl::CloseScreenShot);
+  dialog.root.SetActive(false);
+}
+
+/// The family's animals stand where the pet does, one at a time.
+void AddFamilyPanel(Object& canvas, UIMainScene& scene, VirtualCamera& talk_camera) {
+  Object& panel = AddGroup(canvas, "MorePanel");
+  scene.MorePanel = panel;
+  auto& more = panel.Add<UIMore>();
+  more.CameraSet = talk_camera;
+  Object& family = Object::Create("Family");
+  for (size_t i = 0; i < PlayerPrefsKey::AnimalUrl().size(); ++i) {
+    Object& animal = family.AddChild(std::string(kAnimalNames[i]));
+    AddModel(animal, fmt::format("Animals/{}", kAnimalNames[i]));
+    animal.Add<Animator>().graph = PetGraph();
+    animal.SetActive(false);
+    more.AnimalList.emplace_back(animal);
+  }
+
+  AddHeadline(panel, "Title", "Meet the family", At(Anchor::kTop, {0, -100}, {420, 44}), 32);
+  AddIconButton(panel, "Previous", "chevron_left", At(Anchor::kLeft, {56, 0}, 72), {.color = kSky})
+      .Clicked.Add(&more, &UIMore::Previous);
+  AddIconButton(panel, "Next", "chevron_right", At(Anchor::kRight, {-56, 0}, 72), {.color = kSky})
+      .Clicked.Add(&more, &UIMore::Next);
+  AddTextButton(panel, "Play", "Play with me", At(Anchor::kBottom, {0, kBannerHeight + 110}, {260, 72}),
+                {.color = kGreen, .icon = "download"})
+      .Clicked.Add(&more, &UIMore::OpenUrl);
+  AddIconButton(panel, "Close", "close", At(Anchor::kTopRight, {-52, -100}, 60), {.color = kRed})
+      .Clicked.Add(&scene, &UIMainScene::CloseMorePanel);
+  panel.SetActive(false);
+}
+
+}  // namespace
+
+void AddPetPanels(Object& canvas, UIMainScene& scene, VirtualCamera& talk_camera) {
+  auto& photo = canvas.Add<ScreenShotControl>();
+  AddPhotoPanel(canvas, photo);
+  AddFamilyPanel(canvas, scene, talk_camera);
+
+  const Grid column = Column(2, Vec2{60}, 34, Anchor::kTopLeft, {16, 96});
+  AddIconButton(*scene.TalkingPanel, "Photo", "photo_camera", column[0], {.color = kSky, .caption = "Photo"})
+      .Clicked.Add(&photo, &ScreenShotControl::CaptureRenderTexture);
+  AddIconButton(*scene.TalkingPanel, "Family", "groups", column[1], {.color = kOrange, .caption = "Family"})
+      .Clicked.Add(&scene, &UIMainScene::ShowMore);
+}
+
+}  // namespace vornly::content

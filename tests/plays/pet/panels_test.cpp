@@ -1,0 +1,97 @@
+#include "app/panels/screen_shot_control.h"
+#include "app/panels/ui_more.h"
+#include "app/shell/ui_main_scene.h"
+#include "engine/core/file.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/find.h"
+#include "engine/scene/time.h"
+#include "support/play_test.h"
+
+namespace vornly::testing {
+namespace {
+
+using namespace app;
+
+class PanelsTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    Launch("MainScene");
+    Wait(1.5f);
+  }
+  static ScreenShotControl& Photo() { return *FindInScene<ScreenShotControl>(); }
+  static std::vector<std::filesystem::path> Photos(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const auto& path = entry.path();
+      if (path.filename() != "shared.png" && (path.extension() == ".png" || path.extension() == ".jpg"))
+        found.push_back(path);
+    }
+    return found;
+  }
+};
+
+TEST_F(PanelsTest, APhotoWaitsForTheGameAndIsSavedAsAPictureThatDecodes) {
+  Tap("Photo");
+  EXPECT_TRUE(IsActive("ScreenShotPanel"));
+  Wait(0.2f);
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("Save");
+  EXPECT_EQ(Time::Scale(), 1);
+  const auto saved = Photos(data_folder.path());
+  ASSERT_EQ(saved.size(), 1u);
+  const auto picture = Bitmap::Decode(ReadFile(saved[0]).value());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, Camera::Main()->pixel_size().x);
+
+  Photo().fileType = FileType::JPG;
+  Play("tap Photo\ntap Share");
+  EXPECT_TRUE(IsActive("ScreenShotPanel")) << "sharing keeps it open";
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(log.Count("Share via... Share to Friends: I find a cool Talking Game"), 1);
+  Tap("Save");
+  for (const auto& path : Photos(data_folder.path())) {
+    if (path.extension() == ".jpg") {
+      EXPECT_EQ(ReadFile(path)->substr(0, 2), "\xFF\xD8") << "a JPEG";
+    }
+  }
+  EXPECT_EQ(Photos(data_folder.path()).size(), 2u);
+}
+
+TEST_F(PanelsTest, APhotosNameSaysWhoTookItWhenAndHowLarge) {
+  ScreenShotControl photo;
+  photo.customName = "vornly";
+  const std::tm when{.tm_sec = 9, .tm_min = 5, .tm_hour = 17, .tm_mday = 31, .tm_mon = 0, .tm_year = 125};
+  EXPECT_EQ(photo.FileName(nullptr, when), "vornly_CameraName_2025-01-31-17-05-09_-x-.png");
+  photo.includeDate = false;
+  photo.fileType = FileType::JPG;
+  const Camera& camera = *Camera::Main();
+  const IVec2 size = camera.pixel_size();
+  EXPECT_EQ(photo.FileName(&camera, when),
+            fmt::format("vornly_{}_{}x{}.jpg", camera.object().name, size.x, size.y));
+}
+
+TEST_F(PanelsTest, TheFamilyTakesThePetsPlaceAndStepsOverTheAppsOwnAnimal) {
+  auto& scene = *FindInScene<UIMainScene>();
+  Tap("Family");
+  Wait(0.7f);
+  ASSERT_TRUE(IsActive("MorePanel"));
+  EXPECT_FALSE(scene.PlayerControl->object().GetInChildren<SkinnedMeshRenderer>()->enabled())
+      << "the pet hides";
+  auto& more = *FindInScene<UIMore>();
+  EXPECT_EQ(more.CurrentIndex, 1) << "the fox's own app is skipped";
+  more.CurrentIndex = static_cast<int>(more.AnimalList.size()) - 1;
+  Tap("Next");
+  EXPECT_EQ(more.CurrentIndex, 1);
+  Tap("Previous");
+  EXPECT_EQ(more.CurrentIndex, 24);
+  Tap("Play");
+  EXPECT_EQ(log.Count("com.vornly.turtle"), 1);
+  Tap("MorePanel/Close");
+  Wait(0.7f);
+  EXPECT_TRUE(scene.PlayerControl->object().GetInChildren<SkinnedMeshRenderer>()->enabled());
+  EXPECT_EQ(scene.CurrentState, PlayerState::Talking);
+  EXPECT_TRUE(IsActive("TalkingPanel"));
+}
+
+}  // namespace
+}  // namespace vornly::testing

@@ -1,0 +1,44 @@
+#include "app/animals/select_player.h"
+#include "engine/scene/find.h"
+#include "support/play_test.h"
+
+namespace vornly::testing {
+namespace {
+
+using namespace app;
+
+using PetSwitchTest = PlayTest;
+
+SelectPlayer& Select() { return *FindInScene<SelectPlayer>(); }
+
+TEST_F(PetSwitchTest, ABareModelBecomesAPetThatTheSceneSwitchesToAndRemembers) {
+  LaunchAndQuit("PetSwitch", [&] {
+    Play("wait 1");
+    EXPECT_TRUE(IsActive("Frog"));
+    EXPECT_EQ(Select().Camera1->follow_offset, (Vec3{0, 0.8f, 3}));
+    EXPECT_EQ(Select().Camera2->follow_offset, (Vec3{0, 1.5f, -4}));
+
+    Play("tap Switch\nwait 0.5\ntap Moose\nwait 0.5");
+    EXPECT_FALSE(IsActive("SelectPanel"));
+    Object& moose = *Select().Players[3];
+    EXPECT_TRUE(moose.active() && !Select().Players[0]->active_self());
+    const auto* touch = moose.Get<PlayerAniController>();
+    ASSERT_TRUE(touch && moose.Get<RepeatStateMachine>() && moose.Get<PlayerSoundControl>());
+    EXPECT_EQ(touch->TouchActions, Select().Players[0]->Get<PlayerAniController>()->TouchActions);
+    EXPECT_EQ(touch->repeatSet.get(), moose.Get<RepeatStateMachine>());
+    EXPECT_EQ(Select().UISet->PlayerMove.get(), moose.Get<CharacterMoveController>());
+    EXPECT_EQ(Select().Camera1->follow_offset, (Vec3{0, 1.6f, 4.5f}));
+    EXPECT_EQ(Select().Camera1->look_at.get(), &moose);
+
+    const Vec3 start = moose.position();
+    Play("tap Walk\nwait 1.5\nkey W 1");
+    EXPECT_GT(Distance(moose.position(), start), 0.5f) << "the new pet walks, at the default pace";
+  });
+  Launch("PetSwitch");
+  Wait(0.5f);
+  EXPECT_TRUE(IsActive("Moose"));
+  EXPECT_FALSE(IsActive("Frog"));
+}
+
+}  // namespace
+}  // namespace vornly::testing
