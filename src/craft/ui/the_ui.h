@@ -28,6 +28,12 @@ class TheUI : public Component {
   bool IsFullPanelOpened() const;
 
   Vec2 ScreenPointToCanvasPos(Vec2 pos) const { return canvas->element().ScreenToLocal(pos); }
+  /// The screen, in pixels.
+  Rect GetScreenRect() const {
+    Element& screen = canvas->element();
+    return Rect::Between(screen.LocalToScreen(screen.rect().min()),
+                         screen.LocalToScreen(screen.rect().max()));
+  }
   Vec2 WorldToCanvasPos(Vec3 world) const { return ScreenPointToCanvasPos(canvas->WorldToScreen(world)); }
 
  private:

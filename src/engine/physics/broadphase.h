@@ -33,6 +33,11 @@ struct Proxy {
   bool changed = false;    // in this physics step, or since the last
   bool simulated = false;  // its contacts were looked for in this physics step
 
+  // Whether its object or its body's has a `ContactListener`, as of a generation of them.
+  uint64_t listeners_generation = 0;
+  const RigidBody* listened_body = nullptr;
+  bool has_listeners = false;
+
   RigidBody* dynamic_body() const { return body && !body->is_kinematic() ? body.get() : nullptr; }
 };
 

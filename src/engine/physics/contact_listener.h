@@ -24,6 +24,8 @@ class ContactListener {
   virtual void OnControllerHit(const Hit&) {}
 
  protected:
+  /// Makes the physics look again for who listens.
+  ContactListener();
   ~ContactListener() = default;
 };
 

@@ -21,6 +21,7 @@ struct Touch {
 };
 
 std::map<std::tuple<uint64_t, uint64_t, bool>, Touch> touches;
+uint64_t listeners_generation = 1;  // moves on whenever a listener is made
 
 Touch& See(Collider& a, Collider& b, bool is_trigger) {
   const auto [first, second] = std::minmax(a.proxy().serial, b.proxy().serial);
@@ -67,11 +68,29 @@ void Tell(ContactListener& listener, const Touch& touch, const Hit& hit) {
   touch.is_trigger ? (listener.*kTrigger[phase])(*hit.collider) : (listener.*kCollision[phase])(hit);
 }
 
+bool HasListeners(const Object* object) {
+  bool found = false;
+  if (object) object->ForEach<ContactListener>([&](ContactListener&) { found = true; });
+  return found;
+}
+
+// Most of what touches, such as a creature on the ground far off, has nobody listening, and looking for
+// listeners on every step would cost more than all the rest of the contacts.
+bool IsHeard(Proxy& proxy, const Object* holder, const Object* owner) {
+  if (proxy.listeners_generation != listeners_generation || proxy.listened_body != proxy.body.get()) {
+    proxy.listeners_generation = listeners_generation;
+    proxy.listened_body = proxy.body.get();
+    proxy.has_listeners = HasListeners(holder) || HasListeners(owner);
+  }
+  return proxy.has_listeners;
+}
+
 void TellSide(const Touch& touch, Ref<Collider> own, const Hit& hit) {
   if (!own) return;
   const Ref<Object> holder = own->object();
   const RigidBody* body = own->proxy().body;
   const Ref<Object> owner = body && &body->object() != holder ? &body->object() : nullptr;
+  if (!IsHeard(own->proxy(), holder, owner)) return;
   for (const Object* object : {holder, owner}) {
     if (!object || !object->active()) continue;
     object->ForEach<ContactListener>([&](ContactListener& listener) {
@@ -129,3 +148,9 @@ void Report() {
 }
 
 }  // namespace vornly::Contacts
+
+namespace vornly {
+
+ContactListener::ContactListener() { ++Contacts::listeners_generation; }
+
+}  // namespace vornly

@@ -106,6 +106,15 @@ TEST_F(Bodies, TriggersReportToBothSidesWhenOneHasABody) {
   EXPECT_THAT(walker.events, ElementsAre("enter Zone", "exit Zone"));
 }
 
+TEST_F(Bodies, AListenerThatJoinsInMidTouchHearsTheRest) {
+  AddWalker(kZero).SetKinematic(true);
+  Object& zone = AddBlock(kUp, Vec3{2}, "Zone").SetTrigger(true).object();
+  RunFrames(3);
+  Witness& late = zone.Add<Witness>();
+  RunFrames(3);
+  EXPECT_GE(late.stays, 3);
+}
+
 TEST_F(Bodies, AListenerMayDestroyWhatItTouches) {
   struct Eater : Component, ContactListener {
     void OnTriggerEnter(Collider& other) override {

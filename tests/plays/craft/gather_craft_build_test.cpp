@@ -57,5 +57,12 @@ TEST_F(CraftPlayTest, WhatIsGatheredMadeAndBuiltIsThereAfterARestart) {
   EXPECT_LT(Distance(Player().GetPosition(), left.fence), 5) << "where the game was saved";
 }
 
+// Taps, drags, pinches and keys at any moment: in fades, in menus, in build mode, on the way to other scenes.
+TEST_F(CraftPlayTest, RandomTouchesHarmNothing) {
+  options.game.engine.seed = 11;
+  Launch("Meadow");
+  Play("wait 1\nmonkey 120");
+}
+
 }  // namespace
 }  // namespace vornly::testing

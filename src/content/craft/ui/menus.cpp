@@ -90,7 +90,9 @@ void AddTooltip(Object& canvas) {
   tooltip.object().Add<AlphaGroup>().takes_pointer = false;
   const auto add_layout = [&](const char* name, float indent, Ref<Text>& title, Ref<Text>& desc) -> Object& {
     Object& card = AddPanel(tooltip.object(), name, Centered({210 + indent, 72}, {0, 90}));
-    title = AddLabel(card, "Title", "", Stretched(indent, 44, 8, 4), 17, Anchor::kLeft);
+    // A band at the top, as the card grows downward with long words.
+    const Placement band{Anchor::kTopLeft, Anchor::kTopRight, {(indent - 8) / 2, -16}, {-(indent + 8), 24}};
+    title = AddLabel(card, "Title", "", band, 17, Anchor::kLeft);
     desc = AddLabel(card, "Description", "", Stretched(indent, 6, 8, 28), 14, Anchor::kTopLeft);
     desc->color = kSoftInk;
     return card;

@@ -11,6 +11,7 @@ Selectable* TooltipUI::GetTarget() const { return target; }
 void TooltipUI::OnCreate() {
   UIPanel::OnCreate();
   _instance = this;
+  if (text_only_group) least_height_ = text_only_group->Get<Element>()->size().y;
 }
 
 void TooltipUI::OnFrame() {
@@ -28,14 +29,49 @@ void TooltipUI::Set(Selectable& hovered, const std::string& atitle, const std::s
   if (icon) icon->sprite = aicon;
   if (icon_group) icon_group->SetActive(aicon != nullptr);
   if (text_only_group) text_only_group->SetActive(aicon == nullptr);
+  FitCard(aicon ? desc : desc2);
   Show();
   RefreshTooltip();
 }
 
 void TooltipUI::RefreshTooltip() {
   const PlayerControlsMouse& mouse = *PlayerControlsMouse::Get();
-  if (!target || !target->IsHovered() || mouse.IsMovingMouse(0.1f)) return SetVisible(false);
-  object().Get<Element>()->SetOffset(TheUI::Get()->ScreenPointToCanvasPos(mouse.GetClampMousePos()));
+  const TheUI& ui = *TheUI::Get();
+  // Over a panel that holds the game up it would hide what the player must read.
+  if (!target || !target->IsHovered() || mouse.IsMovingMouse(0.1f) || ui.IsBlockingPanelOpened())
+    return SetVisible(false);
+  const Vec2 pointer = mouse.GetClampMousePos();
+  Element& element = *object().Get<Element>();
+  element.SetOffset(ui.ScreenPointToCanvasPos(pointer));
+  if (const Vec2 shift = ShiftOntoScreen(pointer); shift != Vec2{})
+    element.SetOffset(ui.ScreenPointToCanvasPos(pointer + shift));
+}
+
+// However near an edge the finger rests, the card stays whole on the screen; under the top edge, where the
+// clock and the bars are, it goes below the finger instead.
+Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
+  constexpr float kMargin = 8;
+  const Object* layout = icon_group && icon_group->active() ? icon_group.get() : text_only_group.get();
+  Element* card = layout ? layout->Get<Element>() : nullptr;
+  if (!card) return {};
+  const Rect screen = TheUI::Get()->GetScreenRect().Grown(-kMargin);
+  Rect shown =
+      Rect::Between(card->LocalToScreen(card->rect().min()), card->LocalToScreen(card->rect().max()));
+  Vec2 shift{};
+  if (shown.max().y > screen.max().y) shift.y = 2 * (pointer.y - shown.center().y);
+  shown.x += shift.x;
+  shown.y += shift.y;
+  return shift + glm::max(screen.min() - shown.min(), Vec2{}) + glm::min(screen.max() - shown.max(), Vec2{});
+}
+
+// The card grows to hold its words, which no fixed size would for every object.
+void TooltipUI::FitCard(Text* words) {
+  Object* card = words ? words->object().parent() : nullptr;
+  if (!card) return;
+  Element& frame = *card->Get<Element>();
+  const float margins = frame.size().y - words->element().size().y;
+  const float needed = words->ContentSize().y;
+  frame.SetSize({frame.size().x, std::max(least_height_, needed + margins)});
 }
 
 void TooltipUI::Hide(bool instant) {

@@ -29,6 +29,10 @@ class TooltipUI : public UIPanel {
   void OnCreate() override;
   void OnFrame() override;
   void RefreshTooltip();
+  Vec2 ShiftOntoScreen(Vec2 pointer) const;
+  void FitCard(Text* words);
+
+  float least_height_ = 0;  // of a card, as it was made
 
   static inline Ref<TooltipUI> _instance;
 
