@@ -10,6 +10,7 @@
 #include "bake/pet/pet_sounds.h"
 #include "bake/pet/portraits.h"
 #include "bake/puzzle/puzzle.h"
+#include "bake/runner/runner_jobs.h"
 #include "bake/sculpt/sculpt_jobs.h"
 #include "bake/sound/sound_jobs.h"
 
@@ -35,6 +36,9 @@ Jobs AllJobs() {
   AddCraftModelJobs(jobs);
   AddCraftPictureJobs(jobs);
   AddCraftSoundJobs(jobs);
+  AddRunnerPropJobs(jobs);
+  AddRunnerClipJobs(jobs);
+  AddRunnerSoundJobs(jobs);
   return jobs;
 }
 
