@@ -4,7 +4,8 @@
 #include "content/kit/scenery.h"
 #include "content/runner/road_pickups.h"
 #include "content/runner/runner_character.h"
-#include "engine/audio/mixer.h"
+#include "content/runner/runner_sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/scenes.h"
 #include "runner/control/input_controller.h"
 #include "runner/control/player_camera.h"
-#include "runner/core/sound_controller.h"
 #include "runner/core/tags.h"
 #include "runner/player/player_controller.h"
 #include "runner/track/game_controller.h"
@@ -58,10 +58,11 @@ Object& AddPlayer() {
   runner.DownPosistion = {0, -0.45f, 0};
   runner.flyPosition = {0, 0, 0};
   runner.laneShiftSpeed = 0.22f;
+  runner.currentLane = runner.lastLane = PlayerController::PlayerLane::two;
 
   Object& target = player.AddChild("CameraTarget", {0, 5.5f, -11});
   auto& settle = target.Add<camTargetMovement>();
-  settle.targetPosition = {0, 3.4f, -7.2f};
+  settle.targetPosition = {0, 4, -7.6f};
   settle.speed = 3;
 
   Object& body = player.AddChild("Body", {0, -0.9f, 0});
@@ -75,7 +76,7 @@ Object& AddPlayer() {
 
   Object& rig = player.AddChild("ChaserRig");
   auto& chaser = rig.Add<PlayerEnemyController>();
-  Object& enemy = rig.AddChild("Chaser", {0, -0.9f, -10});
+  Object& enemy = rig.AddChild("Chaser", {0, -0.9f, -4});  // seen at the start, then it drops back
   AddModel(enemy.AddChild("Body"), "Animals/Bull").SetLocalScale(1.05f);
   kit::AddProp(enemy, "Runner/Net", {0.6f, 0.8f, 0}, 0, 1);
   enemy.Add<Animator>().graph = RunnerGraph();
@@ -86,7 +87,7 @@ Object& AddPlayer() {
 
 void AddCamera(Object& player) {
   Object& eye = Object::Create("Camera").SetPosition(player.position() + Vec3{0, 5.5f, -11});
-  eye.SetRotation(Euler(14, 0, 0));
+  eye.SetRotation(Euler(16, 0, 0));
   eye.tag = kMainCameraTag;
   auto& camera = eye.Add<Camera>();
   camera.field_of_view = 58;
@@ -128,51 +129,12 @@ void AddDirector(const RoadStyle& road) {
   Object::Create("Bend").Add<curverSetter>();
 }
 
-void AddSounds() {
-  Object& audio = Object::Create("Sounds");
-  auto& sounds = audio.Add<SoundController>();
-  MixerGroup& effects = AudioMixer::Named("Sound").Group("SoundVolume");
-  for (int i = 0; i < 2; ++i) {
-    auto& source = audio.Add<AudioSource>();
-    source.group = &effects;
-    sounds.audioSources.emplace_back(source);
-  }
-  const std::pair<const char*, const char*> kNamed[] = {
-      {"Click", "Sounds/Click"},         {"GameOver", "Sounds/RunnerGameOver"},
-      {"Jump", "Sounds/RunnerJump"},     {"roll", "Sounds/RunnerRoll"},
-      {"swipe", "Sounds/RunnerSwipe"},   {"PickUp", "Sounds/RunnerPickUp"},
-      {"Pot", "Sounds/RunnerPot"},       {"hit", "Sounds/RunnerHit"},
-      {"yun", "Sounds/RunnerDizzy"},     {"jumpTrigger", "Sounds/RunnerPad"},
-      {"Shuriken", "Sounds/RunnerThrow"}};
-  for (const auto& [name, clip] : kNamed) {
-    sounds.ClipsName.emplace_back(name);
-    sounds.Clips.push_back(AudioClip::Load(clip));
-  }
-  const auto looping = [&](const char* clip, float volume, bool playing) -> AudioSource& {
-    auto& source = audio.Add<AudioSource>();
-    source.clip = AudioClip::Load(clip);
-    source.group = &effects;
-    source.loop = source.play_on_enable = true;
-    source.volume = volume;
-    source.SetEnabled(playing);
-    return source;
-  };
-  sounds.bgSound = looping("Music/Runner", 0.55f, true);
-  sounds.bgSound->group = &AudioMixer::Named("Music").Group("MusicVolume");
-  sounds.jetPackSound = looping("Sounds/RunnerJet", 0, true);
-  sounds.coinsCount = looping("Sounds/RunnerCount", 0.6f, false);
-  auto& coins = audio.Add<AudioSource>();
-  coins.group = &effects;
-  sounds.coinSoundSource = coins;
-  sounds.coinSound = AudioClip::Load("Sounds/RunnerCoin");
-}
-
 void BuildRoad(const RoadStyle& road) {
   SetUpAir(road);
   Object& player = AddPlayer();
   AddCamera(player);
   AddDirector(road);
-  AddSounds();
+  AddRunnerSounds();
   Object::Create("Input").Add<InputController>();
   AddRoadScreens();
 }

@@ -1,5 +1,6 @@
 #include "content/runner/runner_content.h"
 
+#include "content/runner/chapter_map.h"
 #include "content/runner/road_scene.h"
 #include "content/runner/runner_character.h"
 
@@ -12,6 +13,7 @@ void RegisterRunnerContent() {
   RegisterPickupTemplates();
   RegisterObstacleGroups();
   RegisterRoadScenes();
+  RegisterChapterMap();
 }
 
 }  // namespace vornly::content

@@ -43,7 +43,11 @@ void GameEnd::OnFrame() {
     case endMenuStates::DistanceCount:
       valueForDistance += (toreachDistance - valueForDistance) * 0.2f;
       if (finalScore) finalScore->text = Rounded(valueForDistance);
-      if (std::abs(toreachDistance - valueForDistance) < 1) currentState = endMenuStates::coinCount;
+      if (std::abs(toreachDistance - valueForDistance) < 1) {
+        // It lands on the run's own distance, as the coins do.
+        if (finalScore) finalScore->text = Rounded(toreachDistance);
+        currentState = endMenuStates::coinCount;
+      }
       app::KelmEvents::KelmActionCall("DistanceTween");
       break;
     case endMenuStates::coinCount:

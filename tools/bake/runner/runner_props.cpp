@@ -294,6 +294,14 @@ Prop Catcher() {
   return Prop(net).Floating();
 }
 
+Prop Gift() {
+  Form gift = Box({1, 0.8f, 1}, 0.06f).Paint(0xE5534B, 0xFF7A6E);
+  gift += Box({1.1f, 0.22f, 1.1f}, 0.05f).Paint(0xFF7A6E).Move({0, 0.78f, 0});
+  gift += Box({0.2f, 1.02f, 1.04f}).Paint(0xFFC93C) + Box({1.04f, 1.02f, 0.2f}).Paint(0xFFC93C);
+  gift += Sphere(0.16f, 1).Scale({1.6f, 0.8f, 0.8f}).Paint(0xFFC93C).Move({0, 1.08f, 0});
+  return Prop(gift, kShiny).Shade(0.3f);
+}
+
 Prop Plinth(uint32_t top, uint32_t side) {
   Form plinth = Cylinder(4, 1.2f, 20, 0.3f).Paint(side, top).Move({0, -1.2f, 0});
   plinth += Cylinder(3.6f, 0.1f, 20).Paint(top).Move({0, -0.05f, 0});
@@ -336,6 +344,7 @@ void AddRunnerPropJobs(Jobs& jobs) {
                {"Runner/Lamp", Lamp},
                {"Runner/Signal", Signal},
                {"Runner/Net", Catcher},
+               {"Runner/Gift", Gift},
                {"Runner/PlinthRail", [] { return Plinth(0xA6D65E, 0x9A8F84); }},
                {"Runner/PlinthForest", [] { return Plinth(0x8CC757, 0xB98A57); }},
                {"Runner/PlinthTown", [] { return Plinth(0xA9D56A, 0x8C949C); }}});
