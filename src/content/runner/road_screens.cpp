@@ -179,15 +179,17 @@ void AddTutorial(Object& canvas, Object& hud) {
   tutorial.hud = hud;
   Object& plaque = AddPanel(lesson, "Hint", At(Anchor::kCenter, {0, 170}, {360, 70}));
   tutorial.swipeInfo = AddLabel(plaque, "Text", "", Stretched(10), 26);
-  const std::pair<const char*, Ref<Object>*> kHints[] = {{"west", &tutorial.swipeLeft_Obj},
-                                                         {"east", &tutorial.swiperight_Obj},
-                                                         {"north", &tutorial.swipeUp_Obj},
-                                                         {"south", &tutorial.swipeDown_Obj}};
-  for (const auto& [icon, hint] : kHints) {
+  const std::tuple<const char*, Ref<Object>*, Vec2> kHints[] = {
+      {"west", &tutorial.swipeLeft_Obj, {1.25f, 1}},
+      {"east", &tutorial.swiperight_Obj, {0.75f, 1}},
+      {"north", &tutorial.swipeUp_Obj, {1, 0.85f}},
+      {"south", &tutorial.swipeDown_Obj, {1, 1.15f}}};
+  for (const auto& [icon, hint, from] : kHints) {
     Icon& arrow = AddIcon(lesson, icon, Centered({120, 120}, {0, 40}), kCream);
     arrow.outline_width = 3;
     arrow.outline_color = kInk;
     *hint = arrow.object();
+    Beckon(arrow.object(), from);
     arrow.object().SetActive(false);
   }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
+#include "runner/tween/kelm_action.h"
+#include "runner/tween/kelm_tweener.h"
 
 namespace vornly::content {
 
@@ -46,6 +48,36 @@ Ref<Animator> AddClockAnimator(Object& root, std::string ring, float seconds) {
   auto& animator = root.Add<Animator>();
   animator.graph = graph.Share();
   return animator;
+}
+
+void PunchOn(Object& target, const std::string& sender, float swell) {
+  auto& tween = target.Add<runner::KelmTweener>();
+  tween.selectedType = runner::KelmTweener::TweenerType::Scale;
+  tween.useScaleAmount = true;
+  tween.ScaleAmount = swell;
+  tween.timetoFinishTween = 0.25f;
+  tween.ease = runner::Ease::EaseOutBack;
+  // Showing it again starts the tween over.
+  Object& cue = target.parent()->AddChild(target.name + "Cue");
+  for (const auto task : {runner::KelmAction::TaskType::SetScale, runner::KelmAction::TaskType::Deactivate,
+                          runner::KelmAction::TaskType::Activate}) {
+    auto& action = cue.Add<runner::KelmAction>();
+    action.SelectionState = runner::KelmAction::ActionState::ScriptCall;
+    action.ScriptName = sender;
+    action.selectedTask = task;
+    action.findMethod = runner::KelmAction::TargetFindMedhtod::byTriggered;
+    action.Target = target;
+  }
+}
+
+void Beckon(Object& target, Vec2 from) {
+  auto& tween = target.Add<runner::KelmTweener>();
+  tween.UseSlidersForPosition = true;
+  tween.OutX = from.x;
+  tween.OutY = from.y;
+  tween.timetoFinishTween = 0.9f;
+  tween.ease = runner::Ease::EaseOutQuad;
+  tween.loopTween = true;
 }
 
 }  // namespace vornly::content
