@@ -3,6 +3,7 @@
 #include "content/craft/craft_content.h"
 #include "content/pet/pet_content.h"
 #include "content/puzzle/puzzle_content.h"
+#include "content/runner/runner_content.h"
 #include "content/shell/shell_content.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +21,7 @@ void StartGame(const GameOptions& options) {
   RegisterPuzzleMenu();
   RegisterPuzzleGame();
   RegisterCraftContent();
+  RegisterRunnerContent();
 
   const std::string scene = options.scene.empty() ? kStartScene : options.scene;
   if (!Scenes::Exists(scene)) {

@@ -11,6 +11,7 @@
 #include "bake/pet/pet_sounds.h"
 #include "bake/pet/portraits.h"
 #include "bake/puzzle/puzzle.h"
+#include "bake/runner/runner_jobs.h"
 #include "bake/sculpt/sculpt_jobs.h"
 #include "bake/sound/sound_jobs.h"
 
@@ -37,6 +38,9 @@ Jobs AllJobs() {
   AddCraftModelJobs(jobs);
   AddCraftPictureJobs(jobs);
   AddCraftSoundJobs(jobs);
+  AddRunnerPropJobs(jobs);
+  AddRunnerClipJobs(jobs);
+  AddRunnerSoundJobs(jobs);
   return jobs;
 }
 

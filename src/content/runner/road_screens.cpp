@@ -1,0 +1,230 @@
+#include "content/kit/dialog.h"
+#include "content/kit/grid.h"
+#include "content/runner/road_scene.h"
+#include "content/runner/screen_pieces.h"
+#include "runner/control/input_controller.h"
+#include "runner/menu/total_coins.h"
+#include "runner/menu/tutorials.h"
+#include "runner/screens/count_down.h"
+#include "runner/screens/game_end.h"
+#include "runner/screens/ingame_ui_control.h"
+
+namespace vornly::content {
+namespace {
+
+using namespace kit;
+using namespace runner;
+
+/// Buttons say what they do by their object's name.
+Button& Wire(Button& button, Kelm_IngameUiControl& screen) {
+  button.Clicked.Add(&screen, [&screen, name = button.object().name] { screen.OnButtonClick(name); });
+  return button;
+}
+
+struct Power {
+  const char *name, *icon;
+  Color color;
+};
+
+void AddPowerBars(Object& hud, Kelm_IngameUiControl& screen, ProgressBar& bars) {
+  const Power kPowers[] = {{"Magnet", "attractions", kRed},
+                           {"Multiplier", "star", Color::Hex(0x9B6BFF)},
+                           {"JetPack", "rocket_launch", kSky},
+                           {"Shoe", "directions_run", kGreen}};
+  const Grid column = Column(4, {150, 44}, 8, Anchor::kTopLeft, {12, 150});
+  std::array<Ref<Object>*, 4> indicators{&screen.magnetIndicator, &screen.multiplierIndicator,
+                                         &screen.playerInFlyIndicator, &screen.playerInJumpIndicator};
+  std::array<Ref<Image>*, 4> fills{&bars.magnetProgressBar, &bars.multiplierProgressBar,
+                                   &bars.flyModeProgressBar, &bars.jumpModeProgressbar};
+  for (int i = 0; i < 4; ++i) {
+    const Power& power = kPowers[i];
+    Object& row = AddPanel(hud, power.name, column[i]);
+    AddDecoration(row, "Badge", Inside(Anchor::kLeft, {4, 0}, {36, 36}), power.color, 18);
+    AddIcon(row, power.icon, Inside(Anchor::kLeft, {8, 0}, {28, 28}), kCream);
+    Image& bar = AddProgressBar(row, "Bar", Inside(Anchor::kRight, {10, 0}, {92, 14}), power.color);
+    *fills[i] = bar;
+    *indicators[i] = row;
+    row.SetActive(false);
+  }
+}
+
+void AddCounters(Object& hud, Kelm_IngameUiControl& screen) {
+  Object& distance = AddPanel(hud, "Distance", Inside(Anchor::kTopLeft, {12, 24}, {176, 50}));
+  AddIcon(distance, "flag", Inside(Anchor::kLeft, {10, 0}, {28, 28}), kOrange);
+  screen.distanceCountText =
+      AddLabel(distance, "Count", "000000", Inside(Anchor::kRight, {12, 0}, {116, 36}), 26);
+
+  Object& coins = AddPanel(hud, "Coins", Inside(Anchor::kTopRight, {84, 24}, {124, 50}));
+  AddDecoration(coins, "Coin", Inside(Anchor::kLeft, {10, 0}, {28, 28}), kGold, 14);
+  screen.coinsCountText = AddLabel(coins, "Count", "000", Inside(Anchor::kRight, {12, 0}, {70, 36}), 26);
+  screen.multiplierCountText = &AddHeadline(
+      hud, "Multiplier", "x 1", Inside(Anchor::kTopRight, {84, 80}, {124, 36}), 24, Deep(kOrange));
+
+  Wire(AddIconButton(hud, "Pause", "pause", Inside(Anchor::kTopRight, {12, 20}, {58, 58}),
+                     {.color = kSky, .silent = true}),
+       screen);
+}
+
+void AddThrow(Object& hud, Kelm_IngameUiControl& screen) {
+  Button& ball = AddIconButton(hud, "Throw", "sports_baseball",
+                               Inside(Anchor::kBottomRight, {18, kBannerHeight + 30}, {84, 84}),
+                               {.color = kOrange, .caption = "Throw", .silent = true});
+  ball.Clicked.Add(&screen, [] {
+    if (InputController::Static) InputController::Static->ThrowShuriken();
+  });
+  screen.ProjectileCountText =
+      AddLabel(ball.object(), "Left", "20", Inside(Anchor::kTopRight, {-10, -10}, {40, 28}), 18);
+}
+
+void AddBanners(Object& hud, Kelm_IngameUiControl& screen) {
+  Object& power = AddPanel(hud, "PowerBanner", At(Anchor::kTop, {0, -150}, {300, 56}), kSky);
+  screen.powerUpIndicatorText = AddHeadline(power, "Text", "", Stretched(10), 26, Deep(kSky));
+  screen.powerIndicatorAnim = AddBannerAnimator(power, "ShowPowerUp", "HidePowerUps");
+
+  Object& mission = AddPanel(hud, "MissionBanner", At(Anchor::kTop, {0, -215}, {380, 56}), kGreen);
+  screen.missionCompletedText = AddHeadline(mission, "Text", "", Stretched(10), 22, Deep(kGreen));
+  screen.moveIndicatorAnim = AddBannerAnimator(mission, "NewPosition", "Previous");
+
+  Object& best = AddPanel(hud, "BestBanner", At(Anchor::kTop, {0, -280}, {240, 56}), kGold);
+  AddIcon(best, "emoji_events", Inside(Anchor::kLeft, {12, 0}, {32, 32}), kInk);
+  screen.highestScoreText = AddLabel(best, "Text", "0", Inside(Anchor::kRight, {14, 0}, {160, 40}), 24);
+  screen.highestScoreAnim = AddBannerAnimator(best, "ShowHighestScore", "HideHighestScore");
+}
+
+void AddPause(Object& canvas, Kelm_IngameUiControl& screen) {
+  const Dialog pause = AddDialog(canvas, "PauseMenu", "Paused", {340, 330}, {.closable = false});
+  const Grid column = Column(3, {230, 60}, 14);
+  Wire(AddTextButton(pause.body, "Resume", "Resume", column[0],
+                     {.color = kGreen, .icon = "play_arrow", .silent = true}),
+       screen);
+  Wire(AddTextButton(pause.body, "Restart", "Restart", column[1],
+                     {.color = kOrange, .icon = "replay", .silent = true}),
+       screen);
+  Wire(AddTextButton(pause.body, "Home", "Map", column[2], {.color = kSky, .icon = "map", .silent = true}),
+       screen);
+  screen.ResumeMenuParent = pause.root;
+  pause.root.SetActive(false);
+}
+
+void AddContinue(Object& canvas, Kelm_IngameUiControl& screen) {
+  const Dialog offer = AddDialog(canvas, "ContinueMenu", "Keep running?", {380, 420}, {.closable = false});
+  Image& ring = AddDecoration(offer.body, "Ring", At(Anchor::kTop, {0, -70}, {120, 120}), kOrange, 60);
+  ring.fill = Image::Fill::Clockwise;
+  AddIcon(offer.body, "timer", At(Anchor::kTop, {0, -70}, {56, 56}), kCream);
+  screen.InGameAnimator = AddClockAnimator(offer.root, "Panel/Body/Ring", 6);
+  const Grid column = Column(3, {260, 58}, 12, Anchor::kBottom, {0, 6});
+  Wire(AddTextButton(offer.body, "CoinContinue", "Use 50 coins", column[0],
+                     {.color = kGold, .icon = "paid", .silent = true}),
+       screen);
+  Wire(AddTextButton(offer.body, "YesBtn", "Watch a video", column[1],
+                     {.color = kGreen, .icon = "smart_display", .silent = true}),
+       screen);
+  Wire(AddTextButton(offer.body, "Okay", "No thanks", column[2], {.color = kSky, .silent = true}), screen);
+  screen.continueScreen = offer.root;
+  offer.root.SetActive(false);
+
+  const Dialog poor =
+      AddDialog(canvas, "NotEnoughCoins", "Not enough coins", {380, 260}, {.closable = false});
+  AddLabel(poor.body, "Text", "A second chance costs 50 coins.", At(Anchor::kTop, {0, -40}, {320, 60}), 20);
+  Wire(AddTextButton(poor.body, "Okay", "Okay", Inside(Anchor::kBottom, {0, 8}, {200, 58}),
+                     {.color = kOrange, .silent = true}),
+       screen);
+  screen.unSufficentCoins = poor.root;
+  poor.root.SetActive(false);
+}
+
+void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
+  const Dialog end = AddDialog(canvas, "EndMenu", "Run over!", {400, 500}, {.closable = false});
+  auto& counting = end.root.Add<GameEnd>();
+  const Grid rows = Column(3, {330, 62}, 10, Anchor::kTop, {0, 8});
+  const std::tuple<const char*, const char*, Color, Ref<Text>*> kRows[] = {
+      {"Distance", "flag", kOrange, &counting.finalScore},
+      {"Coins", "paid", kGold, &counting.finalCoins},
+      {"Best", "emoji_events", kSky, &counting.bestScore}};
+  for (int i = 0; const auto& [name, icon, color, text] : kRows) {
+    Image& row = AddWell(end.body, name, rows[i++]);
+    AddIcon(row.object(), icon, Inside(Anchor::kLeft, {14, 0}, {34, 34}), color);
+    AddLabel(row.object(), "Name", name, Inside(Anchor::kLeft, {58, 0}, {110, 36}), 20, Anchor::kLeft);
+    *text =
+        AddLabel(row.object(), "Value", "0", Inside(Anchor::kRight, {16, 0}, {140, 40}), 28, Anchor::kRight);
+  }
+  Object& badge = AddPanel(end.panel, "NewBest", At(Anchor::kTopRight, {-20, -30}, {130, 40}), kRed);
+  AddHeadline(badge, "Text", "New best!", Stretched(6), 20, Deep(kRed));
+  badge.SetActive(false);
+  counting.newBestScore_Image = badge;
+
+  Object& buttons = AddGroup(end.body, "Buttons", Inside(Anchor::kBottom, {0, 4}, {340, 140}));
+  Wire(AddTextButton(buttons, "Restart", "Run again", Inside(Anchor::kTop, {}, {260, 60}),
+                     {.color = kOrange, .icon = "replay", .silent = true}),
+       screen);
+  const Grid icons = Row(screen.FbLikeUrl.empty() ? 2 : 3, Vec2{60}, 30, Anchor::kBottom);
+  Wire(AddIconButton(buttons, "Home", "map", icons[0], {.color = kSky, .caption = "Map", .silent = true}),
+       screen);
+  Wire(AddIconButton(buttons, "Share", "share", icons[1],
+                     {.color = kGreen, .caption = "Share", .silent = true}),
+       screen);
+  if (!screen.FbLikeUrl.empty())
+    Wire(AddIconButton(buttons, "FbLike", "thumb_up", icons[2],
+                       {.color = kSky, .caption = "Like", .silent = true}),
+         screen);
+  counting.buttonGroup = buttons;
+  screen.GameEndMenuParent = end.root;
+  end.root.SetActive(false);
+}
+
+void AddTutorial(Object& canvas, Object& hud) {
+  Object& lesson = AddGroup(canvas, "Tutorial");
+  auto& tutorial = lesson.Add<Tutorials>();
+  tutorial.tutorialParent = lesson;
+  tutorial.hud = hud;
+  Object& plaque = AddPanel(lesson, "Hint", At(Anchor::kCenter, {0, 170}, {360, 70}));
+  tutorial.swipeInfo = AddLabel(plaque, "Text", "", Stretched(10), 26);
+  const std::tuple<const char*, Ref<Object>*, Vec2> kHints[] = {
+      {"west", &tutorial.swipeLeft_Obj, {1.25f, 1}},
+      {"east", &tutorial.swiperight_Obj, {0.75f, 1}},
+      {"north", &tutorial.swipeUp_Obj, {1, 0.85f}},
+      {"south", &tutorial.swipeDown_Obj, {1, 1.15f}}};
+  for (const auto& [icon, hint, from] : kHints) {
+    Icon& arrow = AddIcon(lesson, icon, Centered({120, 120}, {0, 40}), kCream);
+    arrow.outline_width = 3;
+    arrow.outline_color = kInk;
+    *hint = arrow.object();
+    Beckon(arrow.object(), from);
+    arrow.object().SetActive(false);
+  }
+}
+
+}  // namespace
+
+void AddRoadScreens() {
+  Object& canvas = AddCanvas("IngameUI");
+  auto& screen = canvas.Add<Kelm_IngameUiControl>();
+  auto& bars = canvas.Add<ProgressBar>();
+  screen.progressBarScript = bars;
+  canvas.Add<TotalCoins>();
+
+  Object& hud = AddGroup(canvas, "Hud");
+  Object& run = AddGroup(hud, "Run");
+  screen.HUD = run;
+  AddCounters(run, screen);
+  AddPowerBars(run, screen, bars);
+  AddThrow(run, screen);
+  AddBanners(run, screen);
+
+  auto& count = AddHeadline(hud, "CountDown", "", Centered({300, 160}, {0, 60}), 110, Deep(kOrange)).object();
+  auto& countdown = count.Add<CountDown>();
+  countdown.label = count.Get<Text>();
+  countdown.hudParent = run;
+  run.SetActive(false);  // the countdown shows it
+
+  AddPause(canvas, screen);
+  AddContinue(canvas, screen);
+  AddEndMenu(canvas, screen);
+  Object& loading = AddPanel(canvas, "Loading", Stretched());
+  AddHeadline(loading, "Text", "Loading...", Centered({300, 80}), 36, Deep(kOrange));
+  screen.loadingParent = loading;
+  loading.SetActive(false);
+  AddTutorial(canvas, hud);
+}
+
+}  // namespace vornly::content

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/text.h"
+
+namespace vornly::runner {
+
+/// The first two runs of an installation teach the moves before the countdown.
+class Tutorials : public Component {
+ public:
+  Ref<Text> swipeInfo;
+  Ref<Object> tutorialParent, hud;
+  Ref<Object> swipeLeft_Obj, swiperight_Obj, swipeUp_Obj, swipeDown_Obj;
+  bool swipeLeft = false, swipeRight = false, swipeUp = false, swipeDown = false, doubleTap = false;
+  bool showTuto = false;
+
+ private:
+  void OnEnable() override;
+  void OnFrame() override;
+  void ActivateCountDown();
+  void Say(const char* text) {
+    if (swipeInfo) swipeInfo->text = text;
+  }
+};
+
+}  // namespace vornly::runner

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/jobs/job.h"
+
+namespace vornly::bake {
+
+/// The lane runner's road blocks, obstacles, pickups and dressing, under "Runner/".
+void AddRunnerPropJobs(Jobs& jobs);
+/// "Clips/Runner": rolling, crashing, stumbling and flying, on the pets' skeleton.
+void AddRunnerClipJobs(Jobs& jobs);
+void AddRunnerSoundJobs(Jobs& jobs);
+
+}  // namespace vornly::bake
