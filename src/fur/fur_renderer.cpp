@@ -7,22 +7,10 @@
 #include "engine/scene/time.h"
 #include "fur/colliders.h"
 #include "fur/default_material_loader.h"
+#include "fur/fur_mesh_layout.h"
 
 namespace vornly::fur {
 namespace {
-
-const Gpu::VertexLayout& FurVertexLayout() {
-  using Type = Gpu::VertexLayout::Type;
-  static const Gpu::VertexLayout layout({{"position", Type::Vec3, offsetof(FurMeshVertex, position)},
-                                         {"normal", Type::Vec3, offsetof(FurMeshVertex, normal)},
-                                         {"tangent", Type::Vec4, offsetof(FurMeshVertex, tangent)},
-                                         {"color", Type::Vec4, offsetof(FurMeshVertex, color)},
-                                         {"uv0", Type::Vec2, offsetof(FurMeshVertex, uv0)},
-                                         {"uv1", Type::Vec2, offsetof(FurMeshVertex, uv1)},
-                                         {"uv2", Type::Vec2, offsetof(FurMeshVertex, uv2)},
-                                         {"uv3", Type::Vec2, offsetof(FurMeshVertex, uv3)}});
-  return layout;
-}
 
 constexpr float kBoundsGrowth = 3;  // times the body's size
 
@@ -220,7 +208,7 @@ void FurRenderer::Submit(DrawList& list) {
   if (!ReadyToRender() || list.view().for_shadows || (cull_ && cull_->IsCulled())) return;
   const Material* look = material ? material.get() : default_material_.get();
   Gpu::Geometry geometry{
-      .streams = {{{&FurVertexLayout(), fur_mesh_}}}, .indices = indices_, .count = indices_.count()};
+      .streams = {{{&FurMeshLayout(), fur_mesh_}}}, .indices = indices_, .count = indices_.count()};
   if (cull_) {
     // Only what the culling kept, by the device's own count.
     geometry.indirect_arguments = cull_->RenderMeshArguments();

@@ -1,6 +1,7 @@
 #include "bake/fur/coats.h"
 
 #include "bake/fur/fur_pictures.h"
+#include "bake/fur/whiskers.h"
 #include "bake/sculpt/sculpt_jobs.h"
 #include "bake/sculpt/surface_maps.h"
 #include "engine/resources/resources.h"
@@ -108,6 +109,7 @@ void AddCoatJobs(Jobs& jobs) {
          .run = [name](Output& output) { output.AddFile(fmt::format("Fur/{}.fur", name), Coat(name)); }});
   }
   AddFurPictureJobs(jobs);
+  AddWhiskerJobs(jobs);
 }
 
 }  // namespace vornly::bake
