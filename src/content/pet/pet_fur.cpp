@@ -1,9 +1,9 @@
 #include "content/pet/pet_fur.h"
 
 #include "app/animals/fur_setting.h"
-#include "fur/hair/hair_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resources/resources.h"
+#include "fur/hair/hair_renderer.h"
 
 namespace vornly::content {
 namespace {
@@ -11,8 +11,10 @@ namespace {
 void AddWhiskers(Object& fur, SkinnedMeshRenderer& skin, app::PlayerType animal) {
   const std::string name = fmt::format("Fur/{}Whiskers", app::NameOf(animal));
   if (!Resources::Exists(name, ".hair")) return;
-  static const Asset<Material> kWhiskers = Material::Create(
-      {.color = Color::Hex(0x3a231d), .double_sided = true, .vertex_shader = "fur/strands", .fragment_shader = "fur/strands"});
+  static const Asset<Material> kWhiskers = Material::Create({.color = Color::Hex(0x3a231d),
+                                                             .double_sided = true,
+                                                             .vertex_shader = "fur/strands",
+                                                             .fragment_shader = "fur/strands"});
   fur.Add<fur::HairRenderer>([&](fur::HairRenderer& whiskers) {
     whiskers.CurrentRenderer = skin;
     whiskers.hairContainer = fur::HairContainer::Load(name);

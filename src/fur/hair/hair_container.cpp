@@ -15,7 +15,8 @@ constexpr uint32_t kMagic = 0x52484656;  // "VFHR"
 
 }  // namespace
 
-HairContainer::HairContainer() : id(FurContainer::FreshId()), shapeCurve(CardMeshProperties::DefaultShapeCurve()) {}
+HairContainer::HairContainer()
+    : id(FurContainer::FreshId()), shapeCurve(CardMeshProperties::DefaultShapeCurve()) {}
 
 float HairContainer::getStrandsWidth() const {
   return strandsWidth > 0.0025f ? (strandsWidth - 0.0025f) * 15 + 0.0025f : strandsWidth;
@@ -24,18 +25,21 @@ float HairContainer::getStrandsWidth() const {
 std::vector<float> HairContainer::ShapeSamples() const {
   std::vector<float> samples;
   for (int i = 0; i < pointsPerStrand; ++i) {
-    samples.push_back(shapeCurve.Evaluate(pointsPerStrand > 1 ? static_cast<float>(i) / (pointsPerStrand - 1) : 0));
+    samples.push_back(
+        shapeCurve.Evaluate(pointsPerStrand > 1 ? static_cast<float>(i) / (pointsPerStrand - 1) : 0));
   }
   return samples;
 }
 
 HairContainer HairContainer::createFromAlembicWithoutSkinning(const std::vector<Vec3>& positions,
-                                                              int strandPointsCount, const std::vector<Vec2>& uvs) {
+                                                              int strandPointsCount,
+                                                              const std::vector<Vec2>& uvs) {
   HairContainer hair;
   hair.isSkinned = false;
   hair.pointsPerStrand = strandPointsCount;
   for (size_t i = 0; i < positions.size(); ++i) {
-    hair.hairStrandPoints.push_back({.barycentricCoordinate = positions[i], .uv = i < uvs.size() ? uvs[i] : Vec2{}});
+    hair.hairStrandPoints.push_back(
+        {.barycentricCoordinate = positions[i], .uv = i < uvs.size() ? uvs[i] : Vec2{}});
   }
   return hair;
 }
@@ -136,7 +140,8 @@ std::vector<Vec3> ResampleCurves(const std::vector<std::vector<Vec3>>& curves, i
   for (const std::vector<Vec3>& curve : curves) {
     if (curve.size() < 2 || pointsPerStrand < 2) continue;
     std::vector<float> along{0};
-    for (size_t i = 1; i < curve.size(); ++i) along.push_back(along.back() + Distance(curve[i], curve[i - 1]));
+    for (size_t i = 1; i < curve.size(); ++i)
+      along.push_back(along.back() + Distance(curve[i], curve[i - 1]));
     size_t piece = 1;
     for (int i = 0; i < pointsPerStrand; ++i) {
       const float target = along.back() * i / (pointsPerStrand - 1);

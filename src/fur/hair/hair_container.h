@@ -37,15 +37,17 @@ struct HairContainer {
   bool isSkinned = true;
 
   HairContainer();
-  int strandsCount() const { return pointsPerStrand > 0 ? static_cast<int>(hairStrandPoints.size()) / pointsPerStrand : 0; }
+  int strandsCount() const {
+    return pointsPerStrand > 0 ? static_cast<int>(hairStrandPoints.size()) / pointsPerStrand : 0;
+  }
   /// Widths above 0.0025 grow fifteen times as fast.
   float getStrandsWidth() const;
   /// The shape at each point, root to tip.
   std::vector<float> ShapeSamples() const;
 
   /// Each point where it stands; a point takes its own uv, or (0, 0) past the end of the list.
-  static HairContainer createFromAlembicWithoutSkinning(const std::vector<Vec3>& positions, int strandPointsCount,
-                                                        const std::vector<Vec2>& uvs);
+  static HairContainer createFromAlembicWithoutSkinning(const std::vector<Vec3>& positions,
+                                                        int strandPointsCount, const std::vector<Vec2>& uvs);
 
   std::string Serialize() const;
   /// None, logged, when truncated, foreign or of another version.
@@ -56,8 +58,8 @@ struct HairContainer {
 /// Two triangles for each segment of each strand, two vertices a point.
 std::vector<uint32_t> generateTriangleIndicesForStrands(int strandPoints, int strandsCount);
 
-/// The polylines ("l") of an OBJ file, each as its points; lines that are not vertices or polylines are skipped.
-/// None, logged, when an index leads nowhere.
+/// The polylines ("l") of an OBJ file, each as its points; lines that are not vertices or polylines are
+/// skipped. None, logged, when an index leads nowhere.
 std::optional<std::vector<std::vector<Vec3>>> ReadObjPolylines(std::string_view text);
 
 /// The same number of points on each, evenly along its length; none of fewer than two points.

@@ -31,7 +31,8 @@ HairContainer createFromAlembicAndSkin(const std::vector<Vec3>& curvePoints, int
   std::vector<Vec2> uvs = mesh.uvs;
   if (uvs.empty()) uvs.assign(1, Vec2{});
   bindings.Set("uvBuffer", Gpu::Buffer::From(uvs)).Set("hairStrandPoints", bound);
-  bindings.Set("maxX", static_cast<int>(curvePoints.size())).Set("maxY", static_cast<int>(mesh.indices.size()));
+  bindings.Set("maxX", static_cast<int>(curvePoints.size()))
+      .Set("maxY", static_cast<int>(mesh.indices.size()));
   Gpu::ComputeProgram::Load("fur/alembic_skinning").Dispatch({&bindings}, (strands + 63) / 64);
   hair.hairStrandPoints = bound.Read<HairStrandPointStruct>();
   return hair;
@@ -75,7 +76,9 @@ void HairRenderer::initialize() {
     if (!body || !body->mesh()) return;
     baker_ = std::make_unique<MeshBaker>(*body, kForward);
   }
-  if (!material) default_material_ = DefaultMaterialLoader::loadDefaultMaterial("Strands", body ? body->material.get() : nullptr);
+  if (!material)
+    default_material_ =
+        DefaultMaterialLoader::loadDefaultMaterial("Strands", body ? body->material.get() : nullptr);
   const int points = hair.strandsCount() * hair.pointsPerStrand;
   points_ = Gpu::Buffer::From(std::span(hair.hairStrandPoints).first(points));
   nodes_ = Gpu::Buffer(points, kNodeSize);
@@ -84,7 +87,8 @@ void HairRenderer::initialize() {
   indices_ = Gpu::Buffer::From(generateTriangleIndicesForStrands(hair.pointsPerStrand, hair.strandsCount()));
   colliders_ = Gpu::Buffer(1, sizeof(ColliderStruct));
   bindings_.Set("hairStrandPoints", points_).Set("verletNodes", nodes_).Set("strandShapeBuffer", shape_);
-  bindings_.Set("furMeshBuffer", ribbons_).Set("furMeshBufferStride", static_cast<int>(sizeof(FurMeshVertex)));
+  bindings_.Set("furMeshBuffer", ribbons_)
+      .Set("furMeshBufferStride", static_cast<int>(sizeof(FurMeshVertex)));
   bindings_.Set("strandPointsCount", hair.pointsPerStrand).Set("verletNodesCount", points);
   bindings_.Set("ColliderBuffer", colliders_).Set("CollidersCount", 0);
   initialised_nodes_ = false;
@@ -113,7 +117,8 @@ void HairRenderer::updateAndRenderHair() {
   }
   const VerletSimulationSettings& motion = *settings.verletSimulationSettings;
   const int iterations = std::clamp(motion.constraintIterations, 1, 64);
-  bindings_.Set("localToWorldMatrix", space.local_to_world()).Set("objectRotationMatrix", Compose(kZero, space.rotation()));
+  bindings_.Set("localToWorldMatrix", space.local_to_world())
+      .Set("objectRotationMatrix", Compose(kZero, space.rotation()));
   bindings_.Set("strandsWidth", hair.getStrandsWidth());
   bindings_.Set("extraScale", space.world_scale().x - hair.objectScaleAtSkinning + 1);
   const Camera* camera = lodCamera ? lodCamera.get() : Camera::Main();
@@ -121,7 +126,9 @@ void HairRenderer::updateAndRenderHair() {
   bindings_.Set("shapeConstraintRoot", motion.stiffnessRoot).Set("shapeConstraintTip", motion.stiffnessTip);
   bindings_.Set("numberOfFixedNodesInStrand", motion.isFirstNodeFixed ? 1 : 0);
   bindings_.Set("_Gravity", Vec4(motion.gravity, 0)).Set("deltaTime", Time::Delta());
-  bindings_.Set("_Decay", 1 - motion.drag).Set("stepSize", 1.f / iterations).Set("solverIterations", iterations);
+  bindings_.Set("_Decay", 1 - motion.drag)
+      .Set("stepSize", 1.f / iterations)
+      .Set("solverIterations", iterations);
   WindProperties& wind = settings.windProperties;
   bindings_.Set("WindGust", wind.gustFrequency).Set("time", static_cast<float>(Time::UnscaledNow()));
   bindings_.Set("WindStrength", wind.windStrength).Set("WindDirection", Vec4(wind.Direction(), 0));
@@ -134,7 +141,8 @@ void HairRenderer::updateAndRenderHair() {
       bindings_.Set("ColliderBuffer", colliders_);
       keywords.emplace_back("HAS_COLLIDERS");
     }
-    bindings_.Set("CollidersCount", static_cast<int>(colliders->size())).Set("collisionMargin", motion.colliderSkinWidth);
+    bindings_.Set("CollidersCount", static_cast<int>(colliders->size()))
+        .Set("collisionMargin", motion.colliderSkinWidth);
   }
   if (motion.enableMovement && Time::Delta() > 0) keywords.emplace_back("VERLET_ENABLED");
   if (!initialised_nodes_) keywords.emplace_back("INITIALIZE_VERLET_NODES");
@@ -153,7 +161,8 @@ void HairRenderer::Submit(DrawList& list) {
   if (!ribbons_ || !indices_ || list.view().for_shadows) return;
   const Material* look = material ? material.get() : default_material_.get();
   if (!look) return;
-  list.AddGeometry({.streams = {{{&FurMeshLayout(), ribbons_}}}, .indices = indices_, .count = indices_.count()}, *look);
+  list.AddGeometry(
+      {.streams = {{{&FurMeshLayout(), ribbons_}}}, .indices = indices_, .count = indices_.count()}, *look);
 }
 
 }  // namespace vornly::fur

@@ -33,11 +33,12 @@ std::string Whiskers(const std::string& animal, const std::string& curves) {
 
 void AddWhiskerJobs(Jobs& jobs) {
   const std::string animal = "Fox", curves = "data/fur/FoxWhiskers.obj";
-  jobs.push_back({.name = "Fur/FoxWhiskers",
-                  .inputs = {curves, "tools/bake/fur/whiskers.cpp", "src/fur/hair", "shaders/fur"},
-                  .reads = {"Animals/" + animal},
-                  .needs_gpu = true,
-                  .run = [=](Output& output) { output.AddFile("Fur/FoxWhiskers.hair", Whiskers(animal, curves)); }});
+  jobs.push_back(
+      {.name = "Fur/FoxWhiskers",
+       .inputs = {curves, "tools/bake/fur/whiskers.cpp", "src/fur/hair", "shaders/fur"},
+       .reads = {"Animals/" + animal},
+       .needs_gpu = true,
+       .run = [=](Output& output) { output.AddFile("Fur/FoxWhiskers.hair", Whiskers(animal, curves)); }});
 }
 
 }  // namespace vornly::bake
