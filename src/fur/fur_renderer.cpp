@@ -95,6 +95,16 @@ void FurRenderer::initialize() {
     records.reserve(layer.layerHairStrands.size());
     for (const HairStrand& strand : layer.layerHairStrands) records.push_back(strand.convertToStruct());
     if (!records.empty()) resources.strands = Gpu::Buffer::From(records);
+    for (const ClumpModifierLayer& level : layer.clumpsModifiers) {
+      ClumpLevel& clumps = resources.clumps.emplace_back();
+      if (level.clumps.empty()) continue;  // no guides, no buffers
+      std::vector<HairStrandStruct> guides;
+      for (const HairStrand& guide : level.clumps) guides.push_back(guide.convertToStruct());
+      clumps.guides = Gpu::Buffer::From(guides);
+      clumps.guide_count = static_cast<int>(guides.size());
+      clumps.points = Gpu::Buffer(clumps.guide_count * (resources.rows + 1), kClumpPointSize);
+      clumps.attraction = Gpu::Buffer::From(level.AttractionSamples(resources.rows + 1));
+    }
   }
   const std::vector<uint32_t> indices = fur.TriangleIndexArray();
   fur_mesh_ = Gpu::Buffer(vertices_count_, sizeof(FurMeshVertex));
@@ -174,6 +184,12 @@ void FurRenderer::BuildFur() {
     const int count = resources.strand_count * resources.card_vertices;
     if (count == 0) continue;
     Gpu::Keywords keywords;
+    dispatchClumpsKernel(resources);
+    if (!resources.clumps.empty() && resources.clumps.back().points) {
+      const ClumpLevel& last = resources.clumps.back();
+      fur_bindings_.Set("clumpPointsPosition", last.points).Set("clumpAttractionCurve", last.attraction);
+      keywords.emplace_back("HAS_CLUMPS");
+    }
     fur_bindings_.Set("hairStrandsBuffer", resources.strands).Set("cardMesh", resources.card->bakedMesh());
     fur_bindings_.Set("cardMeshVerticesCount", resources.card_vertices)
         .Set("cardSubdivisionsX", resources.columns);
@@ -194,6 +210,27 @@ void FurRenderer::BuildFur() {
     simulation_->update(resources.strand_count, resources.rows + 1, start / 2, motion, Time::Delta());
     start += count;
     drawn_strands_ += resources.strand_count;
+  }
+}
+
+void FurRenderer::dispatchClumpsKernel(LayerResources& layer) {
+  const ClumpLevel* parent = nullptr;
+  for (ClumpLevel& level : layer.clumps) {
+    if (!level.points) continue;
+    const int points = level.guide_count * (layer.rows + 1);
+    Gpu::Bindings bindings;
+    bindings.Set("clumpPointsCount", static_cast<float>(points)).Set("clumpYCoordinates", layer.rows + 1);
+    bindings.Set("objectGlobalScale", getValueFurthestFromOne(BodyRenderer()->object().world_scale()));
+    bindings.Set("sourceMesh", mesh_baker_->bakedMesh()).Set("clumpsBuffer", level.guides);
+    bindings.Set("clumpPointsPosition", level.points);
+    Gpu::Keywords keywords;
+    if (parent) {
+      bindings.Set("parentClumpPointsPosition", parent->points)
+          .Set("clumpAttractionCurve", parent->attraction);
+      keywords.emplace_back("IS_CHILD_CLUMP");
+    }
+    Gpu::ComputeProgram::Load("fur/procedural_fur_clumps", keywords).DispatchThreads({&bindings}, points);
+    parent = &level;
   }
 }
 

@@ -34,9 +34,9 @@ float LengthAt(const Bitmap& fur_map, Vec2 uv) {
   return fur_map.at(x, y).r / 255.f * kFurMapLength;
 }
 
-/// How much longer the fur grows on each bone: the recipe's factor for the bones that bend the root.
+/// The recipe's factor for the bones that bend the root, `elsewhere` for bones it does not name.
 float RegionFactor(const MeshData& body, const ModelData& model, const HairStrand& strand,
-                   const Json& regions) {
+                   const Json& regions, float elsewhere = 1) {
   float factor = 0;
   for (int corner = 0; corner < 3; ++corner) {
     const auto vertex = static_cast<size_t>(strand.triangles[corner]);
@@ -46,10 +46,50 @@ float RegionFactor(const MeshData& body, const ModelData& model, const HairStran
       const int joint = influence.joints[k];
       const std::string& bone =
           joint < static_cast<int>(model.joints.size()) ? model.nodes[model.joints[joint].node].name : "";
-      factor += influence.weights[k] * strand.barycentricCoordinates[corner] * regions.Get(bone, 1.f);
+      factor += influence.weights[k] * strand.barycentricCoordinates[corner] * regions.Get(bone, elsewhere);
     }
   }
   return factor;
+}
+
+Curve CurveOf(const Json& points) {
+  std::vector<Vec2> through;
+  for (const Json& point : points.items()) through.push_back(point.As<Vec2>());
+  return Curve::Through(through);
+}
+
+/// Guides that the layer's strands gather toward, by how much each bone lets them.
+void AddClumps(fur::HairStrandLayer& layer, const Json& recipe, const MeshData& body, const ModelData& model,
+               const Bitmap& fur_map) {
+  const Json none = Json::Array{};
+  for (const Json& level : (recipe.Find("clumps") ? recipe["clumps"] : none).items()) {
+    const fur::PlacementInput input{.mesh = body,
+                                    .distanceBetweenStrands = level.Get("spacing", 0.1f),
+                                    .mask = MaskOf(fur_map),
+                                    .isClumpJob = true};
+    auto guides = fur::PointsOnMeshJob::execute(input);
+    if (!guides) throw std::runtime_error("the placement stopped");
+    fur::ClumpModifierLayer& clumps = layer.clumpsModifiers.emplace_back();
+    clumps.clumps = std::move(guides->createdHairStrands);
+    clumps.attractionCurve = CurveOf(level["attraction"]);
+    const auto& lengths = layer.layerHairStrands;
+    for (fur::HairStrand& guide : clumps.clumps) {
+      guide.scale = lengths.empty() ? kOne : lengths.front().scale;
+      guide.bend = lengths.empty() ? Vec4(1) : lengths.front().bend;
+    }
+    fur::LinkToClumpGuides(layer.layerHairStrands, clumps.clumps, body);
+    // A guide is as long as the strands that follow it, on average.
+    std::vector<float> sums(clumps.clumps.size()), counts(clumps.clumps.size());
+    for (fur::HairStrand& strand : layer.layerHairStrands) {
+      strand.clumpMask = std::clamp(
+          RegionFactor(body, model, strand, level["regions"], level.Get("elsewhere", 0.f)), 0.f, 1.f);
+      if (strand.clumpIndices < 0) continue;
+      sums[strand.clumpIndices] += strand.scale.y, counts[strand.clumpIndices] += 1;
+    }
+    for (size_t i = 0; i < clumps.clumps.size(); ++i) {
+      if (counts[i] > 0) clumps.clumps[i].scale.y = sums[i] / counts[i];
+    }
+  }
 }
 
 fur::HairStrandLayer GroomLayer(const Json& recipe, const MeshData& body, const ModelData& model,
@@ -76,6 +116,7 @@ fur::HairStrandLayer GroomLayer(const Json& recipe, const MeshData& body, const 
     strand.bend = {lean, curl, 1, 1};
     layer.layerHairStrands.push_back(strand);
   }
+  AddClumps(layer, recipe, body, model, fur_map);
   return layer;
 }
 
