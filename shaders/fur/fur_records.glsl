@@ -21,6 +21,13 @@ struct HairStrandStruct {
   vec4 twist, overrideColor;
 };
 
+struct StrandGroomStruct {
+  vec2 flowDirectionRoot, flowDirectionBend, flowDirectionOrientation;
+  vec2 scale;  // width, height
+  float raise, isErased, windContribution, clumpMask;
+  vec4 twist, overrideColor;
+};
+
 struct CardVertex {
   vec3 position, normal;
   vec4 color;  // how much the row follows motion, the row's height, 0, 1

@@ -57,6 +57,7 @@ void main() {
   float width_scale = strand.scaleMatrix[2][2] * objectGlobalScale * extraScale;
   uint row = uint(card.row);
   vec3 center = StrandCenter(strand, frame, row, rows, objectGlobalScale, along);
+  if (strand.scaleMatrix[0][0] <= 0) center = frame.root, width_scale = 0;  // masked out: nothing to see
   float segment = kCardHeight * strand.scaleMatrix[1][1] * objectGlobalScale / float(rows);
 
 #ifdef HAS_CLUMPS
