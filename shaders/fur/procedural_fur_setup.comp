@@ -28,16 +28,7 @@ BUFFER(VerletNode, verletNodes);
 BUFFER(RestPosition, _RestPositions);
 #endif
 
-const float kCardHeight = 0.12;
-
-float Hash(float n) { return fract(sin(n * 12.9898 + 4.1414) * 43758.5453); }
-
-vec3 Safe(vec3 v, vec3 fallback) { return dot(v, v) > 1e-12 ? normalize(v) : fallback; }
-
-MeshProperties Corner(float index) {
-  uint at = min(uint(max(index, 0)), uint(sourceMesh.length()) - 1);
-  return sourceMesh[at];
-}
+#include "fur/strand_shape.glsl"
 
 void Put(uint at, vec3 value) {
   furMeshBuffer[at] = value.x;
@@ -61,47 +52,19 @@ void main() {
   HairStrandStruct strand = hairStrandsBuffer[strand_index];
   uint rows = cardMeshVerticesCount / (cardSubdivisionsX + 1) - 1;
 
-  // The root's place and frame on the posed body.
-  vec3 weights = strand.barycentricCoordinates;
-  MeshProperties a = Corner(strand.triangles.x), b = Corner(strand.triangles.y), c = Corner(strand.triangles.z);
-  vec3 root = a.sourceVertex * weights.x + b.sourceVertex * weights.y + c.sourceVertex * weights.z;
-  vec3 normal = Safe(a.sourceNormal * weights.x + b.sourceNormal * weights.y + c.sourceNormal * weights.z,
-                     vec3(0, 1, 0));
-  vec3 comb = a.sourceTangent.xyz * weights.x + b.sourceTangent.xyz * weights.y + c.sourceTangent.xyz * weights.z;
-  comb = Safe(comb - normal * dot(comb, normal), Safe(cross(normal, vec3(1, 0, 0)), vec3(0, 0, 1)));
-
-  // Each strand turns a little its own way, and by its groomed twist.
-  float seed = float(strand_index) + strand.uv.x * 7919.0;
-  float turn = (Hash(seed) - 0.5) * 0.7 + strand.twist.x;
-  vec3 side = cross(normal, comb);
-  comb = comb * cos(turn) + side * sin(turn);
-  side = cross(normal, comb);
-  if (strand.rootAndOrientationMatrix[3][3] != 0) {
-    mat3 frame = mat3(comb, normal, side) * mat3(strand.rootAndOrientationMatrix);
-    comb = Safe(frame[0], comb), normal = Safe(frame[1], normal), side = Safe(frame[2], side);
-  }
-
-  float length_scale = strand.scaleMatrix[1][1] * objectGlobalScale;
+  StrandFrame frame = FrameOf(strand, float(strand_index));
+  vec3 normal = frame.normal, side = frame.side, along;
   float width_scale = strand.scaleMatrix[2][2] * objectGlobalScale * extraScale;
-  float segment = kCardHeight * length_scale / float(rows);
-  float lean = 0.75 * strand.bend.x * (0.8 + 0.4 * Hash(seed + 1.7)), curl = 0.9 * strand.bend.y;
-
-  // Up the strand to this vertex's row, leaning further into the comb toward the tip.
-  vec3 center = root, along = normal;
   uint row = uint(card.row);
-  for (uint r = 0; r < row; ++r) {
-    float height = (float(r) + 0.5) / float(rows);
-    along = normalize(normal + comb * (lean + curl * height));
-    center += along * segment;
-  }
-  if (row == 0) along = normalize(normal + comb * lean);
+  vec3 center = StrandCenter(strand, frame, row, rows, objectGlobalScale, along);
+  if (strand.scaleMatrix[0][0] <= 0) center = frame.root, width_scale = 0;  // masked out: nothing to see
+  float segment = kCardHeight * strand.scaleMatrix[1][1] * objectGlobalScale / float(rows);
 
 #ifdef HAS_CLUMPS
   if (strand.clumpIndices >= 0) {
     uint point = min(uint(strand.clumpIndices) * clumpYCoordinates + row, uint(clumpPointsPosition.length()) - 1);
     float pull = clumpAttractionCurve[min(row, uint(clumpAttractionCurve.length()) - 1)] * strand.clumpMask;
-    vec3 guide = (inverse(localToWorldMatrix) * vec4(clumpPointsPosition[point].xyz, 1)).xyz;
-    center = mix(center, guide, clamp(pull * card.color.x, 0, 1));
+    center = mix(center, clumpPointsPosition[point].xyz, clamp(pull * card.color.x, 0, 1));
   }
 #endif
 
@@ -124,7 +87,7 @@ void main() {
   Put(at + 14, card.uv + strand.uvOffset);
   Put(at + 16, strand.uv);
   Put(at + 18, card.uv2);
-  Put(at + 20, vec2(Hash(seed + 3.1), strand.windContribution));
+  Put(at + 20, vec2(Hash(frame.seed + 3.1), strand.windContribution));
 
 #ifdef VERLET_ENABLED
   if (card.column == 0) {

@@ -25,27 +25,7 @@ BUFFER(float, furMeshBuffer);
 READ_BUFFER(ColliderStruct, ColliderBuffer);
 uniform sampler2D WindDistortionMap;
 
-// Wind as an acceleration, for each unit of strength.
-const float kWindReach = 100;
-
-vec3 OutOfColliders(vec3 place) {
-#ifdef HAS_COLLIDERS
-  uint count = min(CollidersCount, uint(ColliderBuffer.length()));
-  for (uint i = 0; i < count; ++i) {
-    ColliderStruct collider = ColliderBuffer[i];
-    vec3 nearest = collider.position;
-    if (collider.position2.x != -1000) {
-      vec3 axis = collider.position2 - collider.position;
-      float t = clamp(dot(place - collider.position, axis) / max(dot(axis, axis), 1e-12), 0, 1);
-      nearest = collider.position + axis * t;
-    }
-    vec3 away = place - nearest;
-    float reach = collider.radius + collisionMargin, distance = length(away);
-    if (distance < reach) place = nearest + (distance > 1e-6 ? away / distance : vec3(0, 1, 0)) * reach;
-  }
-#endif
-  return place;
-}
+#include "fur/strand_motion.glsl"
 
 void PutPlace(uint vertex, vec3 place) {
   uint at = vertex * (furMeshBufferStride / 4);
@@ -64,9 +44,7 @@ void main() {
 #ifndef INIT_VERLET
   float dt = clamp(deltaTime, 0, 1.0 / 20);
   vec3 root = _RestPositions[first].center.xyz;
-  vec2 gust_at = root.xz * 0.35 + WindDirection.xz * time * (0.05 + WindGust * 0.5);
-  float gust = 0.25 + 0.75 * textureLod(WindDistortionMap, gust_at, 0).r;  // it eases, but never turns back
-  vec3 push = (_Gravity.xyz + WindDirection.xyz * (WindStrength * kWindReach * gust)) * (dt * dt);
+  vec3 push = (_Gravity.xyz + WindAt(root, WindDirection.xyz, WindStrength, WindGust, time)) * (dt * dt);
 
   // Carry on as it moved, then pull and keep the length, root first.
   verletNodes[first].previous = verletNodes[first].position;
@@ -92,7 +70,7 @@ void main() {
       vec3 reach = place - parent;
       float span = length(reach);
       place = parent + (span > 1e-9 ? reach / span : rest.center.xyz - parent_rest) * rest.center.w;
-      place = OutOfColliders(place);
+      place = OutOfColliders(place, CollidersCount, collisionMargin);
       verletNodes[node].position = vec4(place, 0);
       parent = place, parent_rest = rest.center.xyz;
     }

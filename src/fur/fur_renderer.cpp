@@ -7,22 +7,10 @@
 #include "engine/scene/time.h"
 #include "fur/colliders.h"
 #include "fur/default_material_loader.h"
+#include "fur/fur_mesh_layout.h"
 
 namespace vornly::fur {
 namespace {
-
-const Gpu::VertexLayout& FurVertexLayout() {
-  using Type = Gpu::VertexLayout::Type;
-  static const Gpu::VertexLayout layout({{"position", Type::Vec3, offsetof(FurMeshVertex, position)},
-                                         {"normal", Type::Vec3, offsetof(FurMeshVertex, normal)},
-                                         {"tangent", Type::Vec4, offsetof(FurMeshVertex, tangent)},
-                                         {"color", Type::Vec4, offsetof(FurMeshVertex, color)},
-                                         {"uv0", Type::Vec2, offsetof(FurMeshVertex, uv0)},
-                                         {"uv1", Type::Vec2, offsetof(FurMeshVertex, uv1)},
-                                         {"uv2", Type::Vec2, offsetof(FurMeshVertex, uv2)},
-                                         {"uv3", Type::Vec2, offsetof(FurMeshVertex, uv3)}});
-  return layout;
-}
 
 constexpr float kBoundsGrowth = 3;  // times the body's size
 
@@ -107,6 +95,16 @@ void FurRenderer::initialize() {
     records.reserve(layer.layerHairStrands.size());
     for (const HairStrand& strand : layer.layerHairStrands) records.push_back(strand.convertToStruct());
     if (!records.empty()) resources.strands = Gpu::Buffer::From(records);
+    for (const ClumpModifierLayer& level : layer.clumpsModifiers) {
+      ClumpLevel& clumps = resources.clumps.emplace_back();
+      if (level.clumps.empty()) continue;  // no guides, no buffers
+      std::vector<HairStrandStruct> guides;
+      for (const HairStrand& guide : level.clumps) guides.push_back(guide.convertToStruct());
+      clumps.guides = Gpu::Buffer::From(guides);
+      clumps.guide_count = static_cast<int>(guides.size());
+      clumps.points = Gpu::Buffer(clumps.guide_count * (resources.rows + 1), kClumpPointSize);
+      clumps.attraction = Gpu::Buffer::From(level.AttractionSamples(resources.rows + 1));
+    }
   }
   const std::vector<uint32_t> indices = fur.TriangleIndexArray();
   fur_mesh_ = Gpu::Buffer(vertices_count_, sizeof(FurMeshVertex));
@@ -186,6 +184,12 @@ void FurRenderer::BuildFur() {
     const int count = resources.strand_count * resources.card_vertices;
     if (count == 0) continue;
     Gpu::Keywords keywords;
+    dispatchClumpsKernel(resources);
+    if (!resources.clumps.empty() && resources.clumps.back().points) {
+      const ClumpLevel& last = resources.clumps.back();
+      fur_bindings_.Set("clumpPointsPosition", last.points).Set("clumpAttractionCurve", last.attraction);
+      keywords.emplace_back("HAS_CLUMPS");
+    }
     fur_bindings_.Set("hairStrandsBuffer", resources.strands).Set("cardMesh", resources.card->bakedMesh());
     fur_bindings_.Set("cardMeshVerticesCount", resources.card_vertices)
         .Set("cardSubdivisionsX", resources.columns);
@@ -209,6 +213,27 @@ void FurRenderer::BuildFur() {
   }
 }
 
+void FurRenderer::dispatchClumpsKernel(LayerResources& layer) {
+  const ClumpLevel* parent = nullptr;
+  for (ClumpLevel& level : layer.clumps) {
+    if (!level.points) continue;
+    const int points = level.guide_count * (layer.rows + 1);
+    Gpu::Bindings bindings;
+    bindings.Set("clumpPointsCount", static_cast<float>(points)).Set("clumpYCoordinates", layer.rows + 1);
+    bindings.Set("objectGlobalScale", getValueFurthestFromOne(BodyRenderer()->object().world_scale()));
+    bindings.Set("sourceMesh", mesh_baker_->bakedMesh()).Set("clumpsBuffer", level.guides);
+    bindings.Set("clumpPointsPosition", level.points);
+    Gpu::Keywords keywords;
+    if (parent) {
+      bindings.Set("parentClumpPointsPosition", parent->points)
+          .Set("clumpAttractionCurve", parent->attraction);
+      keywords.emplace_back("IS_CHILD_CLUMP");
+    }
+    Gpu::ComputeProgram::Load("fur/procedural_fur_clumps", keywords).DispatchThreads({&bindings}, points);
+    parent = &level;
+  }
+}
+
 Bounds FurRenderer::bounds() const {
   const MeshRenderer* body = BodyRenderer();
   if (!body) return Bounds::Around(object().position(), Vec3{3});
@@ -220,7 +245,7 @@ void FurRenderer::Submit(DrawList& list) {
   if (!ReadyToRender() || list.view().for_shadows || (cull_ && cull_->IsCulled())) return;
   const Material* look = material ? material.get() : default_material_.get();
   Gpu::Geometry geometry{
-      .streams = {{{&FurVertexLayout(), fur_mesh_}}}, .indices = indices_, .count = indices_.count()};
+      .streams = {{{&FurMeshLayout(), fur_mesh_}}}, .indices = indices_, .count = indices_.count()};
   if (cull_) {
     // Only what the culling kept, by the device's own count.
     geometry.indirect_arguments = cull_->RenderMeshArguments();

@@ -54,8 +54,13 @@ class FurRenderer : public Renderer {
   Bounds bounds() const override;
 
  private:
+  struct ClumpLevel {
+    Gpu::Buffer guides, points, attraction;
+    int guide_count = 0;
+  };
   struct LayerResources {
     Gpu::Buffer strands;
+    std::vector<ClumpLevel> clumps;
     std::unique_ptr<MeshBaker> card;
     int card_vertices = 0, columns = 1, rows = 1, strand_count = 0;
   };
@@ -66,6 +71,7 @@ class FurRenderer : public Renderer {
 
   void initialize();
   void BuildFur();
+  void dispatchClumpsKernel(LayerResources& layer);
   void clearResources();
   bool ReadyToRender() const;
   MeshRenderer* BodyRenderer() const;

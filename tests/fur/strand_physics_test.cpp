@@ -122,5 +122,28 @@ TEST_F(FurTest, ACardOfTwoColumnsStandsStillWithALoggedLine) {
   }
 }
 
+TEST_F(FurTest, StrandsGatherTowardTheirClumpGuideAtTheTips) {
+  fur::FurContainer coat = Coat(30);
+  fur::ClumpModifierLayer& level = coat.layerStrandsList[0].clumpsModifiers.emplace_back();
+  level.clumps = {coat.layerStrandsList[0].layerHairStrands[14]};
+  level.clumps[0].bend = {0, 0, 1, 1};
+  level.attractionCurve = Curve::Constant(1);
+  for (fur::HairStrand& strand : coat.layerStrandsList[0].layerHairStrands) strand.clumpIndices = 0;
+  coat.layerStrandsList[0].layerHairStrands[3].clumpMask = 0;  // this one stays apart
+  auto& fur = Grow(std::move(coat), [](fur::FurRenderer& fur) {
+    fur.furRendererSettings.verletSimulationSettings->enableMovement = false;
+  });
+  Step(fur, 2);
+
+  const std::vector<Vec3> rows = Rows(fur);
+  const Vec3 guide_tip = rows[14 * kPoints + kPoints - 1];
+  for (int s : {0, 9, 29}) {
+    const float roots_apart = Distance(rows[s * kPoints], rows[14 * kPoints]);
+    EXPECT_LT(Distance(rows[s * kPoints + kPoints - 1], guide_tip), roots_apart * 0.2f) << "strand " << s;
+  }
+  EXPECT_NEAR(Distance(rows[3 * kPoints + kPoints - 1], guide_tip),
+              Distance(rows[3 * kPoints], rows[14 * kPoints]), 0.01f);
+}
+
 }  // namespace
 }  // namespace vornly::testing

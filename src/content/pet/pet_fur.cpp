@@ -3,8 +3,28 @@
 #include "app/animals/fur_setting.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resources/resources.h"
+#include "fur/hair/hair_renderer.h"
 
 namespace vornly::content {
+namespace {
+
+void AddWhiskers(Object& fur, SkinnedMeshRenderer& skin, app::PlayerType animal) {
+  const std::string name = fmt::format("Fur/{}Whiskers", app::NameOf(animal));
+  if (!Resources::Exists(name, ".hair")) return;
+  static const Asset<Material> kWhiskers = Material::Create({.color = Color::Hex(0x3a231d),
+                                                             .double_sided = true,
+                                                             .vertex_shader = "fur/strands",
+                                                             .fragment_shader = "fur/strands"});
+  fur.Add<fur::HairRenderer>([&](fur::HairRenderer& whiskers) {
+    whiskers.CurrentRenderer = skin;
+    whiskers.hairContainer = fur::HairContainer::Load(name);
+    whiskers.material = kWhiskers;
+    whiskers.settings.verletSimulationSettings->stiffnessRoot = 80;
+    whiskers.settings.verletSimulationSettings->stiffnessTip = 40;
+  });
+}
+
+}  // namespace
 
 void AddFur(Object& pet, app::PlayerType animal) {
   const std::string coat = fmt::format("Fur/{}", app::NameOf(animal));
@@ -21,6 +41,7 @@ void AddFur(Object& pet, app::PlayerType animal) {
     renderer.furRendererSettings.isFrustumCullingEnabled = true;
     renderer.SetEnabled(false);
   });
+  AddWhiskers(fur, *skin, animal);
   pet.Add<app::PlayerSkin>([&](app::PlayerSkin& skin_setting) { skin_setting.FurRend = renderer; });
   pet.Add<app::FurSetting>([&](app::FurSetting& setting) { setting.FurObj = fur; });
 }

@@ -190,6 +190,24 @@ std::optional<PlacementResult> PointsOnMeshJob::execute(const PlacementInput& in
   return result;
 }
 
+void LinkToClumpGuides(std::vector<HairStrand>& targets, const std::vector<HairStrand>& guides,
+                       const MeshData& mesh) {
+  if (mesh.positions.empty()) return;
+  std::vector<Vec3> roots;
+  for (const HairStrand& guide : guides) roots.push_back(PositionOf(guide, mesh.positions));
+  for (HairStrand& target : targets) {
+    const Vec3 root = PositionOf(target, mesh.positions);
+    float nearest = std::numeric_limits<float>::infinity();
+    target.clumpIndices = -1;
+    for (size_t i = 0; i < roots.size(); ++i) {
+      if (const float distance = Distance(root, roots[i]); distance < nearest) {
+        nearest = distance;
+        target.clumpIndices = static_cast<int32_t>(i);
+      }
+    }
+  }
+}
+
 PointsOnMeshJob::PointsOnMeshJob(PlacementInput input) : input_(std::move(input)) {}
 
 PointsOnMeshJob::~PointsOnMeshJob() { cancel(); }

@@ -39,6 +39,10 @@ float rand(Vec2 co);
 int getGridSize(float largestExtent, float spacing);
 HairStrand createPointAtPosition(const PointOnMesh& point, const std::vector<Vec2>& uvs);
 
+/// Points each target at the nearest of `guides` by its root on `mesh`, or at -1 when there are none.
+void LinkToClumpGuides(std::vector<HairStrand>& targets, const std::vector<HairStrand>& guides,
+                       const MeshData& mesh);
+
 /// What a placement is given. Everything is copied, so the caller may change its own at once.
 struct PlacementInput {
   MeshData mesh;  // positions, uvs and indices

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/curve.h"
+#include "fur/grooming/strand_groom.h"
+
+namespace vornly::fur {
+
+enum class PaintType : int32_t {
+  DIRECTION_ROOT = 0,
+  HEIGHT = 1,
+  RAISE = 2,
+  MASK = 3,
+  ADD_FUR = 4,
+  DELETE_FUR = 5,
+  WIND_MAX_DISTANCE = 6,
+  CLUMPING_MASK = 7,
+  DIRECTION_BEND = 8,
+  DIRECTION_ORIENTATION = 9,
+  TWIST = 10,
+  RESET = 11,
+  ATTRACT = 12,
+  SMOOTH = 13,
+  WIDTH = 14,
+  COLOR_OVERRIDE = 15,
+};
+
+struct PainterProperties {
+  float brushSize = 0.1f;
+  float brushFalloff = 0.5f;
+  float brushOpacity = 0.5f;
+  bool isNormalIgnored = false;  // paints whichever way the surface faces
+  PaintType type = PaintType::HEIGHT;
+  float painterMagnitudeIntensity = 1;  // 0 to 1
+  float clumpMaskIntensity = 0;         // of the clumping-mask brush
+  bool maskErase = true;
+  bool isClumpTwistSelected = false;
+  float twistAmount = 1, twistSpread = 0.3f;
+  Vec4 overrideColor{0, 0, 0, 1};
+  float overrideIntensity = 1;
+  float resetWidthAmount = 0.5f, resetLengthAmount = 0.5f, resetBendAmount = 0.5f, resetOrientAmount = 0.5f;
+  bool isGroomAllLayerAtOnce = false;
+
+  float getMagnitudeIntensity() const {
+    return type == PaintType::CLUMPING_MASK ? clumpMaskIntensity : painterMagnitudeIntensity;
+  }
+  /// Length, width, orientation, bend.
+  Vec4 getResetValuesAsVector() const {
+    return {resetLengthAmount, resetWidthAmount, resetOrientAmount, resetBendAmount};
+  }
+};
+
+/// The groom of one level of clump guides.
+struct ClumpGroomModifier {
+  float clumpsSpacing = 0.05f;  // 0 to 0.5
+  Curve attractionCurve{{{0, 1, 0.0059289103f, 0.0059289103f, 0, 0.39782605f},
+                         {1, 0, -0.018770225f, -0.018770225f, 0.62826085f, 0}}};
+  std::vector<SharedGroom> strandsGroom;  // one for each guide
+  bool needsUpdate = false;
+  std::string id = NewId();
+
+  static std::string NewId();
+  /// A new id for the copy, which the source then takes too, so undo finds them both.
+  ClumpGroomModifier Clone();
+};
+
+/// How the strands of one fur layer are groomed.
+struct GroomLayer {
+  float distanceBetweenStrands = 0.0007f;  // 0 to 0.5
+  float minHeight = 0, maxHeight = 2;      // 0 to 1, 0 to 4
+  float minWidth = 0, maxWidth = 0.021f;   // 0 to 1, 0 to 4
+  float randomRotation = 1;
+  float randomHeight = 1;
+  std::vector<ClumpGroomModifier> clumpModifiers;
+  std::vector<SharedGroom> strandsGroomOneToOne;  // one for each strand of the fur layer
+  std::vector<SharedGroom> permanentlyDeletedGrooms;
+  bool isHidden = false;
+  std::string id = ClumpGroomModifier::NewId();
+
+  /// Half the last level's spacing, or 0.05 for the first.
+  void addClumpModifier();
+  /// A new id, the values and levels copied, the grooms shared.
+  GroomLayer Clone();
+};
+
+/// Every groom layer, one for each fur layer, and the painter's settings.
+struct GroomContainer {
+  float worldScale = 1;
+  std::vector<GroomLayer> layers{GroomLayer{}};
+  int activeLayerIndex = 0;
+  PainterProperties _painterProperties;
+  bool needsUpdate = false;
+
+  /// Clamps the index first, and keeps it.
+  GroomLayer& getActiveLayer();
+  void addNewLayer();
+  void duplicateLayer(int index);
+  /// The active index drops once, and only when it stood at or above the one removed.
+  void removeLayer(int index);
+  GroomLayer* getLayerById(const std::string& id);
+};
+
+/// Widths above 0.1 grow fifteen times as fast.
+float getInterpolatedWidth(float width);
+
+/// The last ten grooms of the layers a stroke touched, to go back to.
+class UndoRecorder {
+ public:
+  static constexpr int MAX_HISTORY_ENTRIES = 10;
+
+  struct GroomUndoEntry {
+    std::string id;
+    std::vector<SharedGroom> strandGroom;
+    std::vector<std::vector<SharedGroom>> clumpModifiers;
+    std::vector<std::string> modifiersIds;
+  };
+
+  int undoIndex = 0;
+
+  /// Before a stroke: the grooms as they are.
+  void appendUndo(GroomContainer& groom);
+  /// Puts back what was recorded at `undoIndex`; layers or levels since removed are skipped.
+  bool undoCallback(GroomContainer& groom) const;
+  int entries() const { return static_cast<int>(history_.size()); }
+
+ private:
+  std::map<int, std::vector<GroomUndoEntry>> history_;
+};
+
+}  // namespace vornly::fur

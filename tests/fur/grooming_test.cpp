@@ -1,0 +1,177 @@
+#include "fur/grooming/fur_creator.h"
+#include "fur/grooming/points_on_mesh_job.h"
+#include "fur_test.h"
+
+namespace vornly::testing {
+namespace {
+
+using fur::PaintType;
+using fur::StrandGroom;
+
+constexpr Vec3 kBrushAt{-0.25f, -0.25f, 0};
+constexpr float kBrushSize = 0.2f;
+
+class GroomingTest : public FurTest {
+ protected:
+  fur::FurCreator Creator() {
+    Object& body = Object::Create("Plain");
+    auto& renderer = body.Add<MeshRenderer>();
+    renderer.SetMesh(Mesh::Create(Wall()));
+    fur::FurCreator creator(Coat(100), {}, renderer);
+    fur::PainterProperties& painter = creator.getPainterProperties();
+    painter.brushSize = kBrushSize;
+    painter.brushFalloff = 0.2f;
+    painter.brushOpacity = 1;
+    return creator;
+  }
+
+  static Vec3 RootOf(const fur::HairStrand& strand) {
+    const MeshData wall = Wall();
+    return fur::Barycentric::interpolateV3(wall.positions[static_cast<int>(strand.triangles.x)],
+                                           wall.positions[static_cast<int>(strand.triangles.y)],
+                                           wall.positions[static_cast<int>(strand.triangles.z)],
+                                           strand.barycentricCoordinates);
+  }
+};
+
+TEST_F(GroomingTest, EachBrushChangesWhatItShouldInsideItsReachAndNothingOutside) {
+  struct Case {
+    PaintType type;
+    std::function<float(const StrandGroom&)> field;
+  };
+  const Case cases[] = {
+      {PaintType::DIRECTION_ROOT, [](const StrandGroom& g) { return g.flowDirectionRoot.y; }},
+      {PaintType::HEIGHT, [](const StrandGroom& g) { return g.scale.y; }},
+      {PaintType::RAISE, [](const StrandGroom& g) { return g.raise; }},
+      {PaintType::MASK, [](const StrandGroom& g) { return g.isErased; }},
+      {PaintType::DELETE_FUR, [](const StrandGroom& g) { return g.isErased; }},
+      {PaintType::WIND_MAX_DISTANCE, [](const StrandGroom& g) { return g.windContribution; }},
+      {PaintType::CLUMPING_MASK, [](const StrandGroom& g) { return g.clumpMask; }},
+      {PaintType::DIRECTION_BEND, [](const StrandGroom& g) { return g.flowDirectionBend.y; }},
+      {PaintType::DIRECTION_ORIENTATION, [](const StrandGroom& g) { return g.flowDirectionOrientation.y; }},
+      {PaintType::TWIST, [](const StrandGroom& g) { return g.twist.x; }},
+      {PaintType::RESET, [](const StrandGroom& g) { return g.scale.x; }},
+      {PaintType::ATTRACT,
+       [](const StrandGroom& g) { return g.flowDirectionRoot.x + g.flowDirectionRoot.y; }},
+      {PaintType::WIDTH, [](const StrandGroom& g) { return g.scale.x; }},
+      {PaintType::COLOR_OVERRIDE, [](const StrandGroom& g) { return g.overrideColor.r; }},
+  };
+  for (const Case& brush : cases) {
+    fur::FurCreator creator = Creator();
+    fur::PainterProperties& painter = creator.getPainterProperties();
+    painter.type = brush.type;
+    painter.painterMagnitudeIntensity = 0.9f, painter.clumpMaskIntensity = 0.1f,
+    painter.overrideColor = {1, 0, 0, 1};
+    painter.resetWidthAmount = 0.9f;
+    creator.paintGroom({kBrushAt, kForward}, kBrushAt + Vec3(0, -0.1f, 0));  // a stroke downward
+    const auto [coat, groom] = std::move(creator).Finish();
+    const auto& strands = coat.layerStrandsList[0].layerHairStrands;
+    const auto& grooms = groom.layers[0].strandsGroomOneToOne;
+    const float neutral = brush.field(StrandGroom::zero());
+    int inside = 0;
+    for (size_t i = 0; i < strands.size(); ++i) {
+      const float reach = Distance(RootOf(strands[i]), kBrushAt);
+      if (reach > 0.01f && reach < kBrushSize * 0.8f) {  // right under the brush, nothing attracts
+        EXPECT_NE(brush.field(*grooms[i]), neutral)
+            << "brush " << static_cast<int>(brush.type) << ", strand " << i;
+        ++inside;
+      } else if (reach > kBrushSize) {
+        EXPECT_EQ(brush.field(*grooms[i]), neutral)
+            << "brush " << static_cast<int>(brush.type) << ", strand " << i;
+      }
+    }
+    EXPECT_GE(inside, 3);
+  }
+}
+
+TEST_F(GroomingTest, SmoothingEvensOutTheFlowsItReachesAndFloodReachesThemAll) {
+  fur::FurCreator creator = Creator();
+  fur::PainterProperties& painter = creator.getPainterProperties();
+  painter.type = PaintType::DIRECTION_ROOT;
+  painter.brushSize = 0.12f;
+  creator.paintGroom({kBrushAt, kForward}, kBrushAt + Vec3(0.1f, 0, 0));
+  painter.type = PaintType::SMOOTH;
+  painter.brushSize = kBrushSize;
+  creator.paintGroom({kBrushAt, kForward}, kBrushAt);
+  painter.type = PaintType::HEIGHT;
+  painter.painterMagnitudeIntensity = 0.8f;
+  painter.brushOpacity = 1;
+  creator.flood();
+  const auto [coat, groom] = std::move(creator).Finish();
+
+  float least = 1, most = 0;
+  for (size_t i = 0; i < coat.layerStrandsList[0].layerHairStrands.size(); ++i) {
+    const StrandGroom& g = *groom.layers[0].strandsGroomOneToOne[i];
+    EXPECT_FLOAT_EQ(g.scale.y, 0.8f);  // flooded
+    if (Distance(RootOf(coat.layerStrandsList[0].layerHairStrands[i]), kBrushAt) < kBrushSize * 0.5f) {
+      least = std::min(least, g.flowDirectionRoot.x), most = std::max(most, g.flowDirectionRoot.x);
+    }
+  }
+  EXPECT_LT(most - least, 0.2f);  // the combed ones and their neighbours nearly agree
+}
+
+TEST_F(GroomingTest, MaskedStrandsDrawNothingAndUndoBringsThemBack) {
+  fur::FurCreator creator = Creator();
+  creator.getPainterProperties().type = PaintType::DELETE_FUR;
+  creator.appendUndo();
+  creator.paintGroom({kBrushAt, kForward}, kBrushAt);
+  EXPECT_TRUE(creator.undo());
+  EXPECT_FALSE(creator.undo());  // nothing older
+  const auto [coat, groom] = std::move(creator).Finish();
+  for (const fur::HairStrand& strand : coat.layerStrandsList[0].layerHairStrands)
+    EXPECT_EQ(strand.scale.x, 1);
+
+  fur::FurCreator painted = Creator();
+  painted.getPainterProperties().type = PaintType::DELETE_FUR;
+  painted.paintGroom({kBrushAt, kForward}, kBrushAt);
+  auto [masked, masked_groom] = std::move(painted).Finish();
+  int hidden = 0;
+  for (const fur::HairStrand& strand : masked.layerStrandsList[0].layerHairStrands)
+    hidden += strand.scale.x <= 0;
+  EXPECT_GT(hidden, 3);
+
+  auto& fur = Grow(std::move(masked));
+  Step(fur, 2);
+  const std::vector<Vec3> rows = Rows(fur);
+  const auto& strands = fur.furContainer->layerStrandsList[0].layerHairStrands;
+  for (size_t s = 0; s < strands.size(); ++s) {
+    if (strands[s].scale.x <= 0) {
+      EXPECT_NEAR(Distance(rows[s * 5 + 4], rows[s * 5]), 0, 1e-5f);  // collapsed
+    }
+  }
+}
+
+TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {
+  fur::GroomContainer groom;
+  fur::UndoRecorder undo;
+  for (int i = 0; i < 11; ++i) {
+    groom.getActiveLayer().strandsGroomOneToOne = {
+        std::make_shared<const StrandGroom>(StrandGroom{.raise = float(i)})};
+    undo.appendUndo(groom);
+  }
+  EXPECT_EQ(undo.entries(), 10);
+  undo.undoIndex = 0;
+  EXPECT_FALSE(undo.undoCallback(groom));  // the first was dropped
+  undo.undoIndex = 1;
+  EXPECT_TRUE(undo.undoCallback(groom));
+  EXPECT_EQ(groom.getActiveLayer().strandsGroomOneToOne[0]->raise, 1);
+
+  groom.addNewLayer();
+  groom.addNewLayer();  // three layers, the last active
+  groom.removeLayer(0);
+  EXPECT_EQ(groom.activeLayerIndex, 1);
+  groom.removeLayer(1);
+  EXPECT_EQ(groom.activeLayerIndex, 0);
+  groom.addNewLayer();
+  groom.activeLayerIndex = 0;
+  groom.removeLayer(1);  // above the active one
+  EXPECT_EQ(groom.activeLayerIndex, 0);
+  groom.removeLayer(0);
+  EXPECT_EQ(groom.activeLayerIndex, 0);
+  EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.2f), 1.6f);
+  EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.05f), 0.05f);
+  EXPECT_EQ(StrandGroom{.isErased = 1}.Clone().isErased, 0);
+}
+
+}  // namespace
+}  // namespace vornly::testing
