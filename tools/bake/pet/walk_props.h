@@ -8,5 +8,7 @@ namespace vornly::bake {
 void AddWalkPropJobs(Jobs& jobs);
 /// "Sounds/PetStep", "Sounds/PetNewFriend" and "Sounds/AnimalHit".
 void AddWalkSoundJobs(Jobs& jobs);
+/// The weather's loops and thunder: "Sounds/SkyBirds", "SkyCrickets", "SkyRain", "SkyWind", "SkyThunder".
+void AddSkySoundJobs(Jobs& jobs);
 
 }  // namespace vornly::bake
