@@ -5,6 +5,7 @@
 namespace vornly::app {
 
 void AudioManager::SetMuted(bool muted) {
+  muted_ = muted;
   const float decibels = muted ? AudioMixer::kSilent : 0;
   MixerSound->SetDecibels("SoundVolume", decibels);
   MixerMusic->SetDecibels("MusicVolume", decibels);

@@ -65,6 +65,7 @@ std::function<void()> PreloadAnimals() {
 
 void RegisterPetContent() {
   RegisterPetTemplates();
+  RegisterWaterEffects();
   Scenes::Register({"MainScene",
                     [] {
                       BuildPetScene(AddMeadow, {"MainScene2", "Forest", "forest"});

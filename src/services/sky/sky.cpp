@@ -68,7 +68,7 @@ void Sky::Build() {
   snow.colors = {kWhite};
   snow_ = snow;
 
-  auto& stars = object().AddChild("Stars").Add<ParticleSystem>();
+  auto& stars = object().AddChild("NightStars").Add<ParticleSystem>();
   stars.shape = ParticleSystem::Shape::Sphere;
   stars.radius = 70;
   stars.speed = 0;
@@ -166,6 +166,8 @@ void Sky::OnFrame() {
     if (next_flash_ <= 0) Flash();
   }
   flash_ = std::max(0.f, flash_ - Time::Delta() * 3);
+  // Before the late frame, where water may still change the air.
+  Dress();
 }
 
 void Sky::Flash() {
@@ -180,7 +182,6 @@ Routine Sky::Thunder() {
 }
 
 void Sky::OnLateFrame() {
-  Dress();
   // The weather keeps to the player, and the stars to the eye.
   const Camera* camera = Camera::Main();
   if (const Object* center = player ? player.get() : camera ? &camera->object() : nullptr)
