@@ -54,7 +54,7 @@ void Sky::Build() {
   auto& rain = Fall(weather, "Rain");
   rain.gravity = 2.2f;
   rain.lifetime = 1.3f;
-  rain.size = 0.05f;
+  rain.size = 0.07f;
   rain.facing = ParticleSystem::Facing::Motion;
   rain.stretch = 0.07f;
   rain.colors = {Color::Hex(0xDDEEFF, 0.9f), Color::Hex(0xB8D4F0, 0.8f)};
@@ -212,7 +212,7 @@ void Sky::Dress() {
       Mix(Mix(Color::Hex(0xB6BDCC), Color::Hex(0x4560A8), night), Color::Hex(0xA8AEB8), grey * 0.6f);
   air.ambient_ground = Mix(Color::Hex(0xAE9F8E), Color::Hex(0x2E3A62), night);
   if (winter) air.ambient_ground = Mix(air.ambient_ground, Color::Hex(0xDDE3EC), 1 - night);
-  air.ambient_intensity = Lerp(1.f, 0.62f, night) * (1 - grey * 0.3f) + flash_ * 1.5f;
+  air.ambient_intensity = Lerp(1.f, 0.62f, night) * (1 - grey * 0.35f) + flash_ * 0.9f;
   air.sun_glow = Lerp(1.f, 0.15f, night) * (1 - grey * 0.8f);
   air.wind = Vec3{0.9f, 0, 0.4f} * shown_.wind;
 
