@@ -1,4 +1,5 @@
 #include "app/shell/player_prefs_key.h"
+#include "app/walk/animals_ai.h"
 #include "app/walk/ui_new_friends.h"
 #include "engine/host/settings.h"
 #include "support/engine_test.h"
@@ -72,6 +73,33 @@ TEST_F(FriendsTest, OnlyAFriendWithOneNumberInTheListOpensAStorePage) {
   }
   EXPECT_EQ(log.Count("market://details?id=com.vornly.cat"), 1);
   EXPECT_EQ(log.Count("has no store page"), 6);
+}
+
+using WanderersTest = EngineTest;
+
+TEST_F(WanderersTest, AnAnimalSeenAgainBeforeItWentCarriesOnAndOneThatWentComesBack) {
+  Object& rabbit = Object::Create("Rabbit");
+  rabbit.Add<NavAgent>();
+  auto& animal = rabbit.Add<AnimalsAI>();
+  auto& watcher = Object::Create("Mushroom").Add<VisibleControl>();
+  watcher.AISet = animal;
+  VisibilityListener& eye = watcher;
+  RunSeconds(0.5f);
+
+  eye.OnBecameInvisible();
+  EXPECT_EQ(animal.CurrentState, AIState::Invisible);
+  RunSeconds(2);
+  eye.OnBecameVisible();
+  EXPECT_EQ(animal.CurrentState, AIState::Idle) << "in plain view it does not freeze";
+  RunSeconds(6);
+  EXPECT_TRUE(animal.object().active());
+
+  eye.OnBecameInvisible();
+  RunSeconds(5.1f);
+  EXPECT_FALSE(animal.object().active()) << "gone once unseen for 5 s";
+  eye.OnBecameVisible();
+  EXPECT_TRUE(animal.object().active());
+  EXPECT_EQ(animal.CurrentState, AIState::Idle);
 }
 
 }  // namespace

@@ -22,7 +22,11 @@ class AudioManager : public Component {
 
  private:
   void OnCreate() override { Instance = this; }
+  /// What the scene set while it was built reaches the sky, which is made later.
+  void OnStart() override { SetMuted(muted_); }
   void SetMuted(bool muted);
+
+  bool muted_ = false;
 };
 
 }  // namespace vornly::app

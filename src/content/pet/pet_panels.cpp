@@ -65,7 +65,7 @@ void AddPetPanels(Object& canvas, UIMainScene& scene, VirtualCamera& talk_camera
   AddPhotoPanel(canvas, photo);
   AddFamilyPanel(canvas, scene, talk_camera);
 
-  const Grid column = Column(2, Vec2{60}, 34, Anchor::kTopLeft, {16, 96});
+  const Grid column = Column(4, Vec2{60}, 34, Anchor::kTopLeft, {16, 96});
   AddIconButton(*scene.TalkingPanel, "Photo", "photo_camera", column[0], {.color = kSky, .caption = "Photo"})
       .Clicked.Add(&photo, &ScreenShotControl::CaptureRenderTexture);
   AddIconButton(*scene.TalkingPanel, "Family", "groups", column[1], {.color = kOrange, .caption = "Family"})

@@ -10,10 +10,12 @@
 #include "content/pet/pet_panels.h"
 #include "content/pet/pet_stage.h"
 #include "content/pet/pet_switch.h"
+#include "content/pet/pet_weather.h"
 #include "content/pet/walk_interface.h"
 #include "content/pet/walk_world.h"
 #include "content/pet/walker.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 
 namespace vornly::content {
@@ -44,6 +46,9 @@ void BuildPetScene(void (*add_setting)(), const Elsewhere& elsewhere) {
   auto& friends = canvas.Add<UINewFriends>();
   AddWalkInterface(canvas, scene, friends, AddWalkWorld(friends));
   AddPetPanels(canvas, scene, rig.talk);
+  AddWeatherPanels(canvas, scene);
+  std::vector<Ref<Renderer>> snow_cover = FindObject("Meadow")->GetAllInChildren<Renderer>();
+  AddPetSky(std::move(snow_cover));
   canvas.Add<FadeIn>().AutoDestroy = false;
 }
 
@@ -60,6 +65,7 @@ std::function<void()> PreloadAnimals() {
 
 void RegisterPetContent() {
   RegisterPetTemplates();
+  RegisterWaterEffects();
   Scenes::Register({"MainScene",
                     [] {
                       BuildPetScene(AddMeadow, {"MainScene2", "Forest", "forest"});

@@ -3,6 +3,7 @@
 #include "app/shell/player_prefs_key.h"
 #include "app/talk/player_type.h"
 #include "app/walk/animals_ai.h"
+#include "app/walk/water_surface.h"
 #include "content/kit/scenery.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/random.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/particle_system.h"
 
 namespace vornly::content {
 namespace {
@@ -58,19 +60,28 @@ Object& AddPond(Object& world) {
   Object& pond = world.AddChild("Pond", {kPond.x, level - 0.22f, kPond.y});
   pond.SetLayer(kWaterLayer);
   Object& water = AddProp(pond, "Meadow/Water", kZero, 0, 2 * kPondRadius + 0.6f);
-  water.SetLayer(kWaterLayer);
-  if (auto* surface = water.GetInChildren<MeshRenderer>()) {
-    Material look = *surface->material;
-    look.color = Color::Hex(0x5EB6E4).WithAlpha(0.78f);
+  water.SetLayerRecursively(kWaterLayer);
+  auto& surface = pond.Add<WaterSurface>();
+  if (auto* renderer = water.GetInChildren<MeshRenderer>()) {
+    Material look = *renderer->material;
+    look.color = Color::Hex(0x4FA8DA).WithAlpha(0.85f);
     look.blend = Material::Blend::Transparent;
-    look.gloss = 0.9f;
-    surface->material = Material::Create(look);
-    surface->casts_shadows = false;
+    look.fragment_shader = "pet/water";
+    surface.WaterMaterial = Material::Create(look);
+    renderer->material = surface.WaterMaterial;
+    renderer->casts_shadows = false;
   }
   pond.Add<BoxCollider>()
       .SetSize({2 * kPondRadius, 3, 2 * kPondRadius})
       .SetCenter({0, -1.3f, 0})
       .SetTrigger(true);
+  surface.Underwater = pond.Add<AudioSource>();
+  surface.Underwater->clip = AudioClip::Load("Sounds/WaterUnder");
+  surface.Underwater->loop = true;
+  surface.Largesplash = AudioClip::Load("Sounds/PetSplash");
+  surface.ripples = Template::Find("Pet/Ripple");
+  surface.splash = Template::Find("Pet/Splash");
+  world.AddChild("EffectPool").Add<ObjectPool>().name = "EffectPool";
   return pond;
 }
 
@@ -175,6 +186,38 @@ void AddWanderers(Object& world) {
 }
 
 }  // namespace
+
+/// Both stand upright under the pool's quarter turn.
+void RegisterWaterEffects() {
+  Template::Register("Pet/Ripple", [](Object& effect) {
+    auto& rings = effect.AddChild("Rings").SetLocalRotation(Euler(90, 0, 0)).Add<ParticleSystem>();
+    rings.loops = false;
+    rings.rate = 0;
+    rings.bursts = {{0, 1}, {0.35f, 1}};
+    rings.duration = 1;
+    rings.speed = 0;
+    rings.lifetime = 1.4f;
+    rings.size = 0.6f;
+    rings.facing = ParticleSystem::Facing::Up;
+    rings.size_over_life = Curve::Linear(0.5f, 3.2f);
+    rings.color_over_life = {{{0, Color::Hex(0xFFFFFF, 0.7f)}, {1, Color::Hex(0xFFFFFF, 0)}}};
+    rings.casts_shadows = false;
+  });
+  Template::Register("Pet/Splash", [](Object& effect) {
+    auto& drops = effect.AddChild("Drops").SetLocalRotation(Euler(90, 0, 0)).Add<ParticleSystem>();
+    drops.loops = false;
+    drops.rate = 0;
+    drops.bursts = {{0, 40}};
+    drops.cone_angle = 35;
+    drops.radius = 0.4f;
+    drops.speed = {2.5f, 5};
+    drops.gravity = 1;
+    drops.lifetime = {0.5f, 0.9f};
+    drops.size = {0.06f, 0.14f};
+    drops.colors = {Color::Hex(0xE6F4FF, 0.9f), Color::Hex(0xB5DDF5, 0.85f)};
+    drops.casts_shadows = false;
+  });
+}
 
 MiningTrolley& AddWalkWorld(UINewFriends& friends) {
   Object& world = Object::Create("WalkWorld");

@@ -4,6 +4,7 @@
 #include "app/walk/character_move_controller.h"
 #include "app/walk/foot_step_trigger.h"
 #include "app/walk/mining_trolley.h"
+#include "app/walk/water_surface.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
@@ -117,6 +118,29 @@ TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
   EXPECT_FALSE(Walker().enabled());
   EXPECT_NE(Pet().Get<RepeatStateMachine>()->currentState(), RepeatStates::Stop) << "it listens again";
   EXPECT_FALSE(IsActive("FriendPanel") || IsActive("MovePanel"));
+}
+
+TEST_F(WalkTest, IntoThePondWithASplashAndRipplesAndOut) {
+  GoWalking();
+  auto& pond = *Ref(FindInScene<WaterSurface>(Search::All));
+  StandBefore(pond.object().position(), 6);
+  Play("key W 1.2\nwait 0.3");
+  const auto effects = [] { return FindObject("EffectPool")->children().size(); };
+  EXPECT_GE(effects(), 1u) << "a splash";
+  Play("key W 0.8\nwait 1");
+  EXPECT_GE(effects(), 2u) << "ripples while wading";
+  EXPECT_LT(pond.screenWaterY, 0.5f) << "the camera stays above";
+}
+
+TEST_F(WalkTest, TheWaterLineOnScreenDecidesWhenTheViewIsUnderWater) {
+  struct Case {
+    float low, high, water, expected;
+  };
+  for (const auto& [low, high, water, expected] : {Case{0, 1, 0, 0}, Case{0, 1, 1, 1}, Case{0, 1, 0.5f, 0.5f},
+                                                   Case{0, 0.01f, 1, 16}, Case{2, 2, 3, 16}}) {
+    EXPECT_FLOAT_EQ(WaterSurface::WaterLineOnScreen(low, high, water), expected)
+        << low << " " << high << " " << water;
+  }
 }
 
 TEST_F(WalkTest, ABumpedAnimalFlinchesOnlyWhileThePetWalks) {

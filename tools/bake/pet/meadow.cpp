@@ -72,6 +72,7 @@ void AddMeadowJobs(Jobs& jobs) {
       {{"Meadow/Ground", [] { return Ground(kMeadow); }}, {"Forest/Ground", [] { return Ground(kForest); }}});
   AddWalkPropJobs(jobs);
   AddWalkSoundJobs(jobs);
+  AddSkySoundJobs(jobs);
 }
 
 }  // namespace vornly::bake

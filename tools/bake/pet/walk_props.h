@@ -6,7 +6,9 @@ namespace vornly::bake {
 
 /// "Meadow/Water", "Meadow/Trolley" and "Meadow/Rail".
 void AddWalkPropJobs(Jobs& jobs);
-/// "Sounds/PetStep", "Sounds/PetNewFriend" and "Sounds/AnimalHit".
+/// "Sounds/PetStep", "PetSplash", "WaterUnder", "PetNewFriend" and "AnimalHit".
 void AddWalkSoundJobs(Jobs& jobs);
+/// The weather's loops and thunder: "Sounds/SkyBirds", "SkyCrickets", "SkyRain", "SkyWind", "SkyThunder".
+void AddSkySoundJobs(Jobs& jobs);
 
 }  // namespace vornly::bake
