@@ -43,6 +43,16 @@ class CraftPlayTest : public PlayTest {
     ASSERT_TRUE(Until([&] { return Bar().CountItem(std::string(id)) > before; }, 20)) << id;
   }
 
+  /// Walks there by taps on the ground, a few steps at a time, until it is near.
+  void Approach(Vec3 target, float near = 4) {
+    for (int tries = 0; tries < 20 && Distance(Flattened(Player().GetPosition()), Flattened(target)) > near;
+         ++tries) {
+      const Vec3 from = Player().GetPosition(), step = Flattened(target - from);
+      TapWorld(from + Normalized(step) * std::min(Length(step), 4.f));
+      Wait(1.5f);
+    }
+  }
+
   /// The bar's slot that holds the item, as the interface names it.
   static std::string SlotOf(std::string_view id) {
     for (int slot = 0; slot < 12; ++slot) {
