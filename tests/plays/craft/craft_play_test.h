@@ -54,6 +54,7 @@ class CraftPlayTest : public PlayTest {
       TapWorld(from + Euler(0, kTurns[turn], 0) * Normalized(step) * std::min(Length(step), 2.5f));
       Wait(1);
       const bool held_up = Distance(Player().GetPosition(), from) < 0.5f;
+      if (held_up && Distance(Flattened(from), Flattened(target)) < near + 1.5f) return;  // it is in the way
       turn = held_up ? (turn + 1) % std::size(kTurns) : 0;
     }
   }

@@ -25,7 +25,7 @@ class Hunt : public CraftPlayTest {
     const int kills = Player().Data().GetKillCount("wolf");
     for (int tries = 0; tries < 20 && prey && !prey->IsDead(); ++tries) {
       Player().Attributes()->SetAttribute(AttributeType::Health, 100);
-      if (Distance(prey->GetPosition(), Player().GetPosition()) > 12) Approach(prey->GetPosition(), 8);
+      if (Distance(prey->GetPosition(), Player().GetPosition()) > 4.5f) Approach(prey->GetPosition(), 3.5f);
       TapWorld(prey->GetPosition() + kUp * 0.4f);
       Wait(2);
     }
@@ -44,7 +44,7 @@ TEST_F(Hunt, KillAWolfBySpearAndAnotherByBow) {
   Hold("spear");
   Character* wolf = NearestWolf();
   ASSERT_TRUE(wolf);
-  Approach(wolf->GetPosition(), 8);
+  Approach(wolf->GetPosition(), 4);
   Kill(*wolf);
   EXPECT_LT(Worn().GetEquippedItem(EquipSlot::Hand)->durability, ItemData::Get("spear")->durability);
 

@@ -32,7 +32,8 @@ TEST_F(CraftPlayTest, TameTheDogAndItFollowsToTheWilds) {
     const std::string uid = dog->GetUID();
     std::ofstream(data_folder.path() / "dog") << uid;
 
-    Approach({0, 0, 30}, 1);
+    Approach({0, 0, 22}, 2);
+    Play("key W 3");  // through the gate
     ASSERT_TRUE(Until([] { return Scenes::ActiveName() == "Wilds"; }, 20));
     Wait(2);
     const auto there = PetsOf(uid);
