@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "craft/core/generation/world_generator.h"
+#include "craft/player/player_character.h"
+#include "craft/world/creatures/character.h"
 #include "craft/world/selectable.h"
 #include "drive/driver.h"
 #include "support/temp_folder.h"
@@ -23,6 +25,28 @@ void WildsGenerated(benchmark::State& state) {
   state.counters["selectables"] = static_cast<double>(generator.world->GetAllInChildren<Selectable>().size());
 }
 BENCHMARK(WildsGenerated)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A frame without drawing, with a hundred creatures of every kind awake around the player, who stands still.
+void HundredCreaturesAwake(benchmark::State& state) {
+  testing::TempFolder data;
+  drive::DriverOptions options;
+  options.game.engine.data_folder = data.path();
+  options.game.scene = "Meadow";
+  options.draw = false;
+  drive::Driver driver(options);
+  driver.Wait(1);
+  const Vec3 center = PlayerCharacter::GetFirst()->GetPosition();
+  const auto kinds = CharacterData::GetAll();
+  Random random(3);
+  for (int i = 0; i < 100; ++i) {
+    const Vec3 place = center + Euler(0, random.Range(0.f, 360.f), 0) * Vec3{0, 0, random.Range(4.f, 20.f)};
+    Character::Create(kinds[i % kinds.size()], place);
+  }
+  driver.Wait(2);
+  for (auto _ : state) driver.RunFrames();
+  state.counters["creatures"] = static_cast<double>(Character::GetAll().size());
+}
+BENCHMARK(HundredCreaturesAwake)->Unit(benchmark::kMillisecond)->Iterations(450);
 
 }  // namespace
 }  // namespace vornly::QuarrowEngine

@@ -43,6 +43,22 @@ class CraftPlayTest : public PlayTest {
     ASSERT_TRUE(Until([&] { return Bar().CountItem(std::string(id)) > before; }, 20)) << id;
   }
 
+  /// Walks there by taps on the ground, a few steps at a time, until it is near. A tap that lands on a tree
+  /// or a bush does not walk, so a player who is held up turns aside a little and tries again.
+  void Approach(Vec3 target, float near = 4) {
+    constexpr float kTurns[] = {0, 50, -50, 100, -100};
+    int turn = 0;
+    for (int tries = 0; tries < 40 && Distance(Flattened(Player().GetPosition()), Flattened(target)) > near;
+         ++tries) {
+      const Vec3 from = Player().GetPosition(), step = Flattened(target - from);
+      TapWorld(from + Euler(0, kTurns[turn], 0) * Normalized(step) * std::min(Length(step), 2.5f));
+      Wait(1);
+      const bool held_up = Distance(Player().GetPosition(), from) < 0.5f;
+      if (held_up && Distance(Flattened(from), Flattened(target)) < near + 1.5f) return;  // it is in the way
+      turn = held_up ? (turn + 1) % std::size(kTurns) : 0;
+    }
+  }
+
   /// The bar's slot that holds the item, as the interface names it.
   static std::string SlotOf(std::string_view id) {
     for (int slot = 0; slot < 12; ++slot) {

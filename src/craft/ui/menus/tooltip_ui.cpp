@@ -37,8 +37,9 @@ void TooltipUI::Set(Selectable& hovered, const std::string& atitle, const std::s
 void TooltipUI::RefreshTooltip() {
   const PlayerControlsMouse& mouse = *PlayerControlsMouse::Get();
   const TheUI& ui = *TheUI::Get();
-  // Over a panel that holds the game up it would hide what the player must read.
-  if (!target || !target->IsHovered() || mouse.IsMovingMouse(0.1f) || ui.IsBlockingPanelOpened())
+  // Over a panel that holds the game up, or under a finger on a button, it would hide what the player reads.
+  if (!target || !target->IsHovered() || mouse.IsMovingMouse(0.1f) || ui.IsBlockingPanelOpened() ||
+      mouse.IsMouseOverUI())
     return SetVisible(false);
   const Vec2 pointer = mouse.GetClampMousePos();
   Element& element = *object().Get<Element>();

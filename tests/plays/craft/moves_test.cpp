@@ -1,0 +1,48 @@
+#include "craft/world/creatures/animal_ride.h"
+#include "engine/scene/find.h"
+#include "engine/scene/object.h"
+#include "plays/craft/craft_play_test.h"
+
+namespace vornly::testing {
+namespace {
+
+TEST_F(CraftPlayTest, RideClimbAndSwim) {
+  Launch("Meadow");
+  Wait(1);
+
+  // The horse: its menu's Ride, then taps on the ground steer it.
+  const AnimalRide& horse = *FindInScene<AnimalRide>();
+  Approach(horse.object().position(), 4);
+  TapWorld(horse.object().position() + kUp);
+  Play("wait 2\ntap Action1\nwait 1");
+  ASSERT_TRUE(Player().IsRiding());
+  const Vec3 mounted = Player().GetPosition();
+  TapWorld(mounted + Vec3{4, 0, 0});
+  Wait(2);
+  EXPECT_GT(Distance(Player().GetPosition(), mounted), 2) << "carried";
+  Play("key Space\nwait 1");
+  EXPECT_FALSE(Player().IsRiding());
+
+  // The ladder: a tap on it, then the up key.
+  const Vec3 ladder = FindObject("Ladder")->position();
+  Approach(ladder, 3);
+  TapWorld(ladder + kUp);
+  ASSERT_TRUE(Until([] { return Player().IsClimbing(); }, 10));
+  const float low = Player().GetPosition().y;
+  Play("key W 1.5");
+  EXPECT_GT(Player().GetPosition().y, low + 1);
+  Play("key S 3\nwait 1");
+  EXPECT_FALSE(Player().IsClimbing());
+
+  // The pond: paths keep to dry land, so the keys lead into the water, where the player swims.
+  const Vec3 pond{13, 0, -3};
+  Approach(pond, 8);
+  const Vec3 toward = pond - Player().GetPosition();
+  const char* key =
+      std::abs(toward.x) > std::abs(toward.z) ? (toward.x > 0 ? "D" : "A") : (toward.z > 0 ? "W" : "S");
+  Play(fmt::format("key {} 4", key));
+  EXPECT_TRUE(Player().IsSwimming());
+}
+
+}  // namespace
+}  // namespace vornly::testing
