@@ -375,7 +375,10 @@ void PlayerController::LatePlayerAliveOnRespwan() {
   speed = 4;
   if (SoundController::Static && SoundController::Static->bgSound)
     SoundController::Static->bgSound->SetEnabled(GameData::Music_state);
-  if (playerAnimator) playerAnimator->object().SetLocalPosition(orginPosition);
+  if (playerAnimator) {
+    playerAnimator->object().SetLocalPosition(orginPosition);
+    for (const char* crash : {"CrashBack", "zhuangdao", "zhuangfei"}) playerAnimator->ResetTrigger(crash);
+  }
   Trigger("Run");
   CurrentState = PlayerStates::PlayerAlive;
   StartRoutine(RecoverySpeed());
@@ -432,6 +435,8 @@ void PlayerController::JetPackPowerReset() {
   if (screen && screen->progressBarScript)
     ProgressBar::Fill(screen->progressBarScript->flyModeProgressBar, 1);
   isFlyModeIndicator = false;
+  // The flight asked for its state every step; what it asked last is not for the ground.
+  if (playerAnimator) playerAnimator->ResetTrigger("JetPackFly");
   Trigger("JetPackLand");
   SetActive(powerObj_JetPack, false);
   if (BoneSet) BoneSet->SetEnabled(false);

@@ -42,7 +42,7 @@ class GameController : public Component {
   float coinHeight = 20;
   std::vector<Ref<Object>> upCoins;
   Template Projectile;
-  Vec3 ProjectileOffset{0, 0.4f, 1.5f};
+  Vec3 ProjectileOffset{0, -0.3f, 1.5f};  // at the height of a barrel
   int TotalProjectileCount = 10;
   Template brokenBarrel, brokenPot;
   Ref<Object> barrel, pot;
