@@ -2,6 +2,7 @@
 
 #include "app/shell/kelm_helper.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -320,9 +321,10 @@ void PlayerController::OnControllerHit(const Hit& hit) {
 }
 
 void PlayerController::Crash(const Hit& hit) {
-  // A brush during the double jump's somersault is forgiven, and the run keeps its pace.
+  // A brush during the double jump's somersault is forgiven: the run keeps its pace, and goes through.
   if (InState("Double_Jump")) {
     PlaySound("hit");
+    Physics::IgnoreCollision(*controller, *hit.collider);
     return;
   }
   presentSpeed = speed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/template.h"
 
 namespace vornly::runner {
@@ -66,8 +68,18 @@ class GameController : public Component {
   void OnStart() override;
   void OnFrame() override;
   void CreateNewWay();
+  void PlaceNearRows();
   void onDestoryUPCoinsCall();
   const std::vector<Template>& CurrentList() const;
+
+  /// Rows go ever farther ahead; each is made only once the player comes near, so that those still far
+  /// away cost nothing.
+  struct PendingRow {
+    Template row;
+    Vec3 place;
+    std::string name;
+  };
+  std::deque<PendingRow> pending_rows_;
 };
 
 }  // namespace vornly::runner

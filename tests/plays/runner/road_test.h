@@ -85,7 +85,8 @@ class RoadTest : public PlayTest {
       return Tap("Throw");
     }
     // A key pressed twice would be a second jump or roll: press once, then wait for it to play out.
-    if (!player.controller->is_grounded() || Time::Now() < next_move_) return;
+    const bool running = player.playerAnimator && player.playerAnimator->IsIn("Run");
+    if (!player.controller->is_grounded() || !running || Time::Now() < next_move_) return;
     if (here.feet < pace * 0.42f && here.head > here.feet + 2) {
       next_move_ = Time::Now() + 0.5f;
       return driver->PressKey(Key::Space, 0.1f);
