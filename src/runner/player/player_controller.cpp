@@ -228,6 +228,8 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (screen) SetActive(screen->magnetIndicator, true);
     if (bars) ProgressBar::Fill(bars->magnetProgressBar, 1);
     isMagnetIndicator = true;
+    // Coins that come later ask this flag, even when no coin was about to hear the event.
+    coinControl::isONMagetPower = true;
     switchOnMagnetPower();
     thing.Destroy();
   } else if (TagHas(tag, "Multiplier")) {
