@@ -101,14 +101,19 @@ void AddDirector(const RoadStyle& road) {
   director.tag = kDirectorTag;
   Object& blocks = Object::Create("Road");
   Object& start = blocks.AddChild("StartingBlocks");
-  for (int i = 0; i < 3; ++i) {
-    Template::Find(BlockName(road, i)).Instantiate(&start).SetLocalPosition({0, 0, 30.f * i});
+  // Enough road to reach the fog before the first block is laid.
+  constexpr int kStartingBlocks = 7;
+  for (int i = 0; i < kStartingBlocks; ++i) {
+    Template::Find(BlockName(road, i % (kBlocksPerRoad - 1)))
+        .Instantiate(&start)
+        .SetLocalPosition({0, 0, 30.f * i});
   }
 
   auto& game = director.Add<GameController>();
   for (int i = 0; i < kBlocksPerRoad; ++i) game.World1.push_back(Template::Find(BlockName(road, i)));
   game.World2 = game.World3 = game.World1;
   game.NewWayDistance = 30;
+  game.newWay_Index = kStartingBlocks;
   game.distanceToStopWorlds = 260;
   game.NewBlockParent = blocks;
   game.StartingWorldGroup = start;

@@ -174,6 +174,13 @@ void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
 
 void AddTutorial(Object& canvas, Object& hud) {
   Object& lesson = AddGroup(canvas, "Tutorial");
+  // The in-run screen waits behind the lesson, so the lesson has a throw button of its own.
+  AddIconButton(lesson, "Throw", "sports_baseball",
+                Inside(Anchor::kBottomRight, {18, kBannerHeight + 30}, {84, 84}),
+                {.color = kOrange, .caption = "Throw", .silent = true})
+      .Clicked.Add(&lesson, [] {
+        if (InputController::Static) InputController::Static->ThrowShuriken();
+      });
   auto& tutorial = lesson.Add<Tutorials>();
   tutorial.tutorialParent = lesson;
   tutorial.hud = hud;

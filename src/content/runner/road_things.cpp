@@ -20,6 +20,10 @@ Object& Solid(Object& root, std::string name, const char* model, Vec3 size, Vec3
   root.tag = std::move(tag);
   kit::AddProp(root, model, kZero);
   root.Add<BoxCollider>().SetSize(size).SetCenter(center);
+  // Its top can be landed on and run along: only meeting it from the front or the side is a crash.
+  Object& top = root.AddChild("Top", center + Vec3{0, size.y / 2, 0});
+  top.tag = "";
+  top.Add<BoxCollider>().SetSize({size.x, 0.16f, size.z});
   root.Add<Destroyer>();
   return root;
 }
@@ -45,7 +49,7 @@ void JumpPad(Object& root) {
 
 /// Waits on the road until the player comes within reach, then drives at it.
 void WaitingCar(Object& root, const char* model) {
-  Solid(root, "Pf_CarBlocker", model, {2.2f, 2.1f, 4}, {0, 1.05f, 0}, "MoveCar");
+  Solid(root, "Pf_CarBlocker", model, {2.1f, 2.1f, 4}, {0, 1.05f, 0}, "MoveCar");
   auto& mover = root.Add<MoveAndRotate>();
   mover.velocity = -kForward * 12.f;
   mover.SetEnabled(false);
@@ -62,40 +66,40 @@ Builder ObstacleOf(const std::string& road, int kind) {
   switch (kind) {
     case kJumpOver:
       if (forest)
-        return [](Object& o) { Solid(o, "Pf_Log", "Runner/Log", {2.7f, 0.85f, 0.8f}, {0, 0.42f, 0}); };
+        return [](Object& o) { Solid(o, "Pf_Log", "Runner/Log", {2.2f, 0.85f, 0.8f}, {0, 0.42f, 0}); };
       if (rail)
-        return [](Object& o) { Solid(o, "Pf_Hurdle", "Runner/Hurdle", {2.5f, 0.9f, 0.3f}, {0, 0.45f, 0}); };
+        return [](Object& o) { Solid(o, "Pf_Hurdle", "Runner/Hurdle", {2.2f, 0.9f, 0.3f}, {0, 0.45f, 0}); };
       return [](Object& o) {
-        Solid(o, "Pf_Barricade", "Runner/Barricade", {2.5f, 0.9f, 0.5f}, {0, 0.45f, 0});
+        Solid(o, "Pf_Barricade", "Runner/Barricade", {2.2f, 0.9f, 0.5f}, {0, 0.45f, 0});
       };
     case kRollUnder:
       if (forest)
-        return [](Object& o) { Solid(o, "Pf_Branch", "Runner/Branch", {3, 1.3f, 0.6f}, {0, 2.2f, 0}); };
+        return [](Object& o) { Solid(o, "Pf_Branch", "Runner/Branch", {2.2f, 1.3f, 0.6f}, {0, 2.2f, 0}); };
       if (rail)
-        return [](Object& o) { Solid(o, "Pf_Gate", "Runner/Gate", {2.7f, 1.2f, 0.3f}, {0, 2.1f, 0}); };
-      return [](Object& o) { Solid(o, "Pf_Banner", "Runner/Banner", {2.8f, 1.4f, 0.3f}, {0, 2.05f, 0}); };
+        return [](Object& o) { Solid(o, "Pf_Gate", "Runner/Gate", {2.2f, 1.2f, 0.3f}, {0, 2.1f, 0}); };
+      return [](Object& o) { Solid(o, "Pf_Banner", "Runner/Banner", {2.2f, 1.4f, 0.3f}, {0, 2.05f, 0}); };
     case kBlocker:
       if (forest)
         return [](Object& o) {
-          Solid(o, "Pf_BoulderBlocker", "Runner/Boulder", {2.4f, 2.6f, 2.2f}, {0, 1.3f, 0});
+          Solid(o, "Pf_BoulderBlocker", "Runner/Boulder", {2.2f, 2.6f, 2.2f}, {0, 1.3f, 0});
         };
       if (rail)
         return [](Object& o) {
-          Solid(o, "Pf_TrainBlocker", "Runner/TrainRed", {2.6f, 3.3f, 14}, {0, 1.65f, 0});
+          Solid(o, "Pf_TrainBlocker", "Runner/TrainRed", {2.3f, 3.3f, 14}, {0, 1.65f, 0});
         };
       return [](Object& o) {
-        Solid(o, "Pf_ParkedBlocker", "Runner/CarGreen", {2.2f, 2.1f, 4}, {0, 1.05f, 0});
+        Solid(o, "Pf_ParkedBlocker", "Runner/CarGreen", {2.1f, 2.1f, 4}, {0, 1.05f, 0});
       };
     case kMovingBlocker:
       if (forest) {
         return [](Object& o) {
-          Solid(o, "Pf_RollingBlocker", "Runner/Boulder", {2.4f, 2.6f, 2.2f}, {0, 1.3f, 0});
+          Solid(o, "Pf_RollingBlocker", "Runner/Boulder", {2.2f, 2.6f, 2.2f}, {0, 1.3f, 0});
           o.Add<RocketMoving>().speed = 6;
         };
       }
       if (rail) {
         return [](Object& o) {
-          Solid(o, "Pf_TrainCartBlocker", "Runner/Cart", {2.2f, 1.7f, 2.5f}, {0, 0.85f, 0});
+          Solid(o, "Pf_TrainCartBlocker", "Runner/Cart", {2.1f, 1.7f, 2.5f}, {0, 0.85f, 0});
           o.Add<ObstacleMoving_Cart>().speed = 8;
         };
       }

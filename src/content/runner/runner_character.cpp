@@ -45,8 +45,8 @@ Asset<AnimatorGraph> RunnerGraph() {
     graph.Connect("jump", "Down", {C::Trigger("Down")}, 0.2f);
     graph.ConnectAtEnd("jump", "Down", 0.15f);
     graph.ConnectAtEnd("Double_Jump", "Down", 0.15f);
-    for (const char* from :
-         {"Run", "jump", "Down", "Double_Jump", "HitLeft", "HitRight", "LeftSideHit", "RightSideHit"})
+    // A somersault is not cut short.
+    for (const char* from : {"Run", "jump", "Down", "HitLeft", "HitRight", "LeftSideHit", "RightSideHit"})
       graph.Connect(from, "Roll", {C::Trigger("Roll")}, 0.06f);
     graph.ConnectAtEnd("Roll", "Run", 0.1f);
     graph.Connect("Run", "JetPackFly", {C::Trigger("JetPackFly")}, 0.2f);

@@ -2,6 +2,7 @@
 
 #include "app/shell/kelm_helper.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -227,6 +228,8 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (screen) SetActive(screen->magnetIndicator, true);
     if (bars) ProgressBar::Fill(bars->magnetProgressBar, 1);
     isMagnetIndicator = true;
+    // Coins that come later ask this flag, even when no coin was about to hear the event.
+    coinControl::isONMagetPower = true;
     switchOnMagnetPower();
     thing.Destroy();
   } else if (TagHas(tag, "Multiplier")) {
@@ -320,9 +323,10 @@ void PlayerController::OnControllerHit(const Hit& hit) {
 }
 
 void PlayerController::Crash(const Hit& hit) {
-  // A brush during the double jump's somersault is forgiven, and the run keeps its pace.
+  // A brush during the double jump's somersault is forgiven: the run keeps its pace, and goes through.
   if (InState("Double_Jump")) {
     PlaySound("hit");
+    Physics::IgnoreCollision(*controller, *hit.collider);
     return;
   }
   presentSpeed = speed;
@@ -375,7 +379,10 @@ void PlayerController::LatePlayerAliveOnRespwan() {
   speed = 4;
   if (SoundController::Static && SoundController::Static->bgSound)
     SoundController::Static->bgSound->SetEnabled(GameData::Music_state);
-  if (playerAnimator) playerAnimator->object().SetLocalPosition(orginPosition);
+  if (playerAnimator) {
+    playerAnimator->object().SetLocalPosition(orginPosition);
+    for (const char* crash : {"CrashBack", "zhuangdao", "zhuangfei"}) playerAnimator->ResetTrigger(crash);
+  }
   Trigger("Run");
   CurrentState = PlayerStates::PlayerAlive;
   StartRoutine(RecoverySpeed());
@@ -432,6 +439,8 @@ void PlayerController::JetPackPowerReset() {
   if (screen && screen->progressBarScript)
     ProgressBar::Fill(screen->progressBarScript->flyModeProgressBar, 1);
   isFlyModeIndicator = false;
+  // The flight asked for its state every step; what it asked last is not for the ground.
+  if (playerAnimator) playerAnimator->ResetTrigger("JetPackFly");
   Trigger("JetPackLand");
   SetActive(powerObj_JetPack, false);
   if (BoneSet) BoneSet->SetEnabled(false);

@@ -49,6 +49,16 @@ void GameController::OnFrame() {
     lastPlayerPosition += NewWayDistance;
     CreateNewWay();
   }
+  PlaceNearRows();
+}
+
+void GameController::PlaceNearRows() {
+  constexpr float kReach = 260;  // as far as the camera sees
+  while (!pending_rows_.empty() && pending_rows_.front().place.z < player->position().z + kReach) {
+    PendingRow& next = pending_rows_.front();
+    next.row.Instantiate(next.place).name = std::move(next.name);
+    pending_rows_.pop_front();
+  }
 }
 
 const std::vector<Template>& GameController::CurrentList() const {
@@ -124,8 +134,8 @@ void GameController::GenerateCoins() {
   if (coins.empty() || !player) return;
   if (coin_Index >= static_cast<int>(coins.size())) coin_Index = 0;
   const Template& pick = coins[Draw(coins.size())];
-  Object& row = pick.Instantiate({0, 1.5f, player->position().z + 80.f * newCoins});
-  row.name = fmt::format("Coin {}", coin_Index);
+  pending_rows_.push_back(
+      {pick, {0, 1.5f, player->position().z + 80.f * newCoins}, fmt::format("Coin {}", coin_Index)});
   ++coin_Index;
   ++newCoins;
 }

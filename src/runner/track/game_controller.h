@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/template.h"
 
 namespace vornly::runner {
@@ -42,7 +44,7 @@ class GameController : public Component {
   float coinHeight = 20;
   std::vector<Ref<Object>> upCoins;
   Template Projectile;
-  Vec3 ProjectileOffset{0, 0.4f, 1.5f};
+  Vec3 ProjectileOffset{0, -0.3f, 1.5f};  // at the height of a barrel
   int TotalProjectileCount = 10;
   Template brokenBarrel, brokenPot;
   Ref<Object> barrel, pot;
@@ -66,8 +68,18 @@ class GameController : public Component {
   void OnStart() override;
   void OnFrame() override;
   void CreateNewWay();
+  void PlaceNearRows();
   void onDestoryUPCoinsCall();
   const std::vector<Template>& CurrentList() const;
+
+  /// Rows go ever farther ahead; each is made only once the player comes near, so that those still far
+  /// away cost nothing.
+  struct PendingRow {
+    Template row;
+    Vec3 place;
+    std::string name;
+  };
+  std::deque<PendingRow> pending_rows_;
 };
 
 }  // namespace vornly::runner

@@ -19,12 +19,12 @@ Clip Roll() {
           spin + During(0, 0.6f, tuck + Squash(0.7f), 0.08f) + EyesShut(0.05f, 0.55f)};
 }
 
-/// The somersault of a jump pad's launch.
+/// The somersault of a jump pad's launch, as long as the flight it makes, during which nothing can hurt.
 Clip Somersault() {
   const Pose tuck = Both(Leg(55) + Arm(5, 55)) + Spine(14, 0, 0) + Head(10, 0, 0) + Ears(18) + Tail(-25);
-  const Motion flip = AboutHeight(1.2f, Keys({{0.05f, {}}, {0.75f, Turn("root", {-360, 0, 0}), Ease::Out}}));
-  return {"Somersault", 0.9f, Clip::kOnce,
-          flip + During(0.05f, 0.8f, tuck, 0.12f) + During(0.7f, 0.9f, Motion(Airborne()), 0.1f)};
+  const Motion flip = AboutHeight(1.2f, Keys({{0.05f, {}}, {0.85f, Turn("root", {-360, 0, 0}), Ease::Out}}));
+  return {"Somersault", 1.1f, Clip::kOnce,
+          flip + During(0.05f, 0.9f, tuck, 0.12f) + During(0.85f, 1.1f, Motion(Airborne()), 0.1f)};
 }
 
 /// Bumps into something and falls on its back, stunned.

@@ -1,0 +1,118 @@
+#include "engine/host/settings.h"
+#include "engine/scene/template.h"
+#include "plays/runner/road_test.h"
+#include "runner/screens/ingame_ui_control.h"
+#include "runner/track/game_controller.h"
+#include "runner/track/obstacle_generator.h"
+
+namespace vornly::testing {
+namespace {
+
+using namespace runner;
+
+/// A rail road whose generators place nothing, so that a test sets out what the player meets.
+class RunTest : public RoadTest {
+ protected:
+  void StartEmpty(const std::string& settings = R"({"tutorials": 2})") {
+    Start(kRoads[0], settings);
+    ObstacleGenerator::Static->obstaclesGroup.clear();
+    GameController::Static->powerUps.clear();
+    GameController::Static->coins.clear();
+    Wait(3.5f);  // the countdown
+  }
+  static Object& Ahead(const std::string& thing, float distance, std::string name = "") {
+    Object& placed = Template::Find("Runner/Rail/" + thing)
+                         .Instantiate(Player().object().position() * Vec3{1, 0, 1} + Vec3{0, 0, distance});
+    if (!name.empty()) placed.name = std::move(name);
+    return placed;
+  }
+  static Kelm_IngameUiControl& Screen() { return *Kelm_IngameUiControl::Static; }
+};
+
+TEST_F(RunTest, ThreeBreakablesInFiveSecondsEndTheRunAndTwoDoNot) {
+  StartEmpty();
+  Ahead("Barrel", 10);
+  Ahead("Pot", 30);
+  Wait(6.5f);
+  Ahead("Barrel", 10);
+  Ahead("Pot", 30);
+  Wait(3);
+  EXPECT_FALSE(IsDown()) << "the count starts again after five quiet seconds";
+  EXPECT_EQ(Settings::GetInt("MissionDestroyBarrelCount"), -2);
+  Ahead("Barrel", 10);
+  Wait(1.5f);
+  EXPECT_TRUE(IsDown());
+  EXPECT_TRUE(IsActive("ContinueMenu"));
+}
+
+TEST_F(RunTest, AnObstacleWithoutANameOffersNoContinueAndTheCountersStop) {
+  StartEmpty();
+  Object& wall = Object::Create("Wall");
+  wall.tag = "Obstacle";
+  wall.SetPosition(Player().object().position() * Vec3{1, 0, 1} + Vec3{0, 1, 12});
+  wall.Add<BoxCollider>().SetSize({2, 2, 1});
+  Wait(2);
+  EXPECT_TRUE(IsDown());
+  EXPECT_TRUE(IsActive("EndMenu"));
+  EXPECT_FALSE(IsActive("ContinueMenu"));
+  const float distance = Screen().inGameDistance;
+  Wait(2);
+  EXPECT_EQ(Screen().inGameDistance, distance);
+}
+
+TEST_F(RunTest, ContinuingCostsFiftyCoinsAndTheRoadFillsAgain) {
+  StartEmpty(R"({"tutorials": 2, "TotalCoins": 49})");
+  Ahead("Blocker", 20);
+  Wait(2);
+  ASSERT_TRUE(IsActive("ContinueMenu"));
+  EXPECT_FALSE(GameController::Static->IsScheduled("GenerateObstacles"));
+  Play("tap CoinContinue");
+  EXPECT_TRUE(IsActive("NotEnoughCoins"));
+  EXPECT_EQ(Settings::GetInt("TotalCoins"), 49);
+
+  Play("tap NotEnoughCoins/Okay\nwait 1");
+  EXPECT_TRUE(IsActive("EndMenu"));
+  Wait(3);
+  EXPECT_EQ(Settings::GetInt("TotalCoins"), 49 + Screen().inGameCoinCount);
+  EXPECT_EQ(Settings::GetInt("PlayTimeNum"), 2);
+  EXPECT_FLOAT_EQ(Settings::GetFloat("BestDistance"), Screen().inGameDistance);
+}
+
+TEST_F(RunTest, AContinueForFiftyCoinsRespawnsAndRestartsTheGenerators) {
+  StartEmpty(R"({"tutorials": 2, "TotalCoins": 50})");
+  Ahead("Blocker", 20);
+  Wait(2);
+  Play("tap CoinContinue\nwait 1.5");
+  EXPECT_EQ(Settings::GetInt("TotalCoins"), 0) << "the whole purse pays for it";
+  EXPECT_FALSE(IsDown());
+  EXPECT_TRUE(GameController::Static->IsScheduled("GenerateObstacles"));
+  EXPECT_TRUE(GameController::Static->IsScheduled("GenerateCoins"));
+  const float distance = Screen().inGameDistance;
+  Wait(1);
+  EXPECT_GT(Screen().inGameDistance, distance);
+}
+
+TEST_F(RunTest, TheRunSpeedsUpToItsTopAndStaysThere) {
+  StartEmpty();
+  Wait(200);
+  EXPECT_GT(Time::Scale(), 1.2f) << "0.001 a second of game time, which runs faster and faster";
+  EXPECT_LT(Time::Scale(), 1.25f);
+  Wait(260);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.4f);
+  EXPECT_GE(Screen().addSpped, 10);
+  EXPECT_FALSE(IsDown());
+}
+
+TEST_F(RunTest, ASecondMultiplierDoesNotDoubleAgainAndItEnds) {
+  StartEmpty();
+  const float normal = Screen().multiplierValue;
+  Template::Find("Runner/Power/Multiplier").Instantiate(Player().object().position() + Vec3{0, 0, 8});
+  Template::Find("Runner/Power/Multiplier").Instantiate(Player().object().position() + Vec3{0, 0, 30});
+  Wait(2);
+  EXPECT_EQ(Screen().multiplierValue, normal * 2);
+  Wait(8);
+  EXPECT_EQ(Screen().multiplierValue, normal) << "level 1 lasts 6.25 s of game time";
+}
+
+}  // namespace
+}  // namespace vornly::testing
