@@ -135,7 +135,8 @@ void FurRenderer::clearResources() {
 
 bool FurRenderer::ReadyToRender() const {
   const MeshRenderer* body = BodyRenderer();
-  return built_ && body && (body->visible() || !body->enabled()) && furContainer &&
+  const bool exporting = furRendererSettings.IsCreateMeshPass;
+  return built_ && body && (body->visible() || !body->enabled() || exporting) && furContainer &&
          !furContainer->layerStrandsList.empty() && indices_;
 }
 
@@ -145,6 +146,10 @@ void FurRenderer::updateAndRenderFur() {
   activeLodCameraName = camera ? camera->object().name : "";
   if (!camera) {
     Log::Error("No camera for the fur: give its renderer a LOD camera, or tag one as the main camera");
+    return;
+  }
+  if (furRendererSettings.IsCreateMeshPass) {
+    if (ReadyToRender()) BuildFur();
     return;
   }
   if (ReadyToRender() && Time::Delta() > 0 && !(cull_ && cull_->IsCulled())) BuildFur();
@@ -159,12 +164,12 @@ void FurRenderer::updateAndRenderFur() {
 void FurRenderer::BuildFur() {
   mesh_baker_->bakeSkinnedMesh(furRendererSettings.IsCreateMeshPass);
   const Object& self = BodyRenderer()->object();  // the baked body is in its space
-  const Mat4 to_world = self.local_to_world();
-  fur_bindings_.Set("localToWorldMatrix", to_world)
-      .Set("objectRotationMatrix", Compose(kZero, self.rotation()));
+  const bool exporting = furRendererSettings.IsCreateMeshPass;
+  fur_bindings_.Set("localToWorldMatrix", exporting ? kIdentity : self.local_to_world())
+      .Set("objectRotationMatrix", exporting ? kIdentity : Compose(kZero, self.rotation()));
   fur_bindings_.Set("deltaTime", Time::Delta())
       .Set("objectGlobalScale", getValueFurthestFromOne(self.world_scale()));
-  const int step = cull_ ? cull_->getCurrentLodIndex() : 0;
+  const int step = cull_ && !exporting ? cull_->getCurrentLodIndex() : 0;
   const float extra =
       step < static_cast<int>(furContainer->furLods.size()) ? furContainer->furLods[step].strandsScale : 1;
   fur_bindings_.Set("extraScale", extra).Set("sourceMesh", mesh_baker_->bakedMesh());
@@ -197,7 +202,7 @@ void FurRenderer::BuildFur() {
     fur_bindings_.Set("sourceMeshNormalToStrandNormalPercent", getNormalPercent(layer));
     fur_bindings_.Set("clumpYCoordinates", resources.rows + 1);
 
-    const VerletSimulationSettings* motion = getCurrentVerletSettings(layer);
+    const VerletSimulationSettings* motion = exporting ? nullptr : getCurrentVerletSettings(layer);
     if (resources.columns != 1 && motion && motion->enableMovement) {
       if (!std::exchange(refused_logged_, true)) {
         Log::Warning("A fur layer whose cards have {} columns stands still: only cards of one column move",
