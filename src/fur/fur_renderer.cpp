@@ -74,6 +74,8 @@ void FurRenderer::initialize() {
   MeshRenderer* body = BodyRenderer();
   if (!body || !body->mesh()) return;
   mesh_baker_ = std::make_unique<MeshBaker>(*body, combDirection);
+  sdf_ =
+      std::make_unique<SDFColliderCommon>(*body, *mesh_baker_, *furRendererSettings.verletSimulationSettings);
   if (!material)
     default_material_ = DefaultMaterialLoader::loadDefaultMaterial(materialPostfix, body->material.get());
   if (!material && !default_material_) return;
@@ -122,6 +124,7 @@ void FurRenderer::initialize() {
 }
 
 void FurRenderer::clearResources() {
+  sdf_.reset();
   mesh_baker_.reset();
   simulation_.reset();
   cull_.reset();
@@ -175,6 +178,13 @@ void FurRenderer::BuildFur() {
   fur_bindings_.Set("extraScale", extra).Set("sourceMesh", mesh_baker_->bakedMesh());
 
   const VerletSimulationSettings& common = *furRendererSettings.verletSimulationSettings;
+  const bool moving = std::ranges::any_of(furContainer->layerStrandsList, [&](const HairStrandLayer& layer) {
+    const VerletSimulationSettings* motion = getCurrentVerletSettings(layer);
+    return motion && motion->enableMovement;
+  });
+  const bool field = !exporting && common.isVerletColliderEnabled() && moving;
+  if (field) sdf_->createSDF(&simulation_->bindings());
+  simulation_->setSourceField(field);
   simulation_->setupWind(furRendererSettings.windProperties, static_cast<float>(Time::UnscaledNow()));
   if (auto colliders = ColliderRecords(sphereColliders, capsuleColliders)) {
     simulation_->setColliders(*colliders, common.colliderSkinWidth);
