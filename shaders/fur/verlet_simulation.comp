@@ -2,6 +2,7 @@
 // Moves the strands: a thread a strand, from the root to the tip, then writes their cards.
 #pragma keywords _ INIT_VERLET
 #pragma keywords _ HAS_COLLIDERS
+#pragma keywords _ COLLIDE_WITH_SOURCE_MESH
 #include "fur/fur_records.glsl"
 
 layout(local_size_x = 256) in;
@@ -26,6 +27,9 @@ READ_BUFFER(ColliderStruct, ColliderBuffer);
 uniform sampler2D WindDistortionMap;
 
 #include "fur/strand_motion.glsl"
+#ifdef COLLIDE_WITH_SOURCE_MESH
+#include "fur/sdf_grid.glsl"
+#endif
 
 void PutPlace(uint vertex, vec3 place) {
   uint at = vertex * (furMeshBufferStride / 4);
@@ -54,7 +58,7 @@ void main() {
     RestPosition rest = _RestPositions[node];
     vec3 now = verletNodes[node].position.xyz;
     vec3 moved = (now - verletNodes[node].previous.xyz) * _Decay;
-    vec3 next = mix(rest.center.xyz, now + moved + push, rest.half_side.w);
+    vec3 next = mix(rest.center.xyz, now + moved + push, rest.half_side.w);  // rows near the root follow less
     if (i < numberOfFixedNodesInStrand + 1) next = rest.center.xyz;
     verletNodes[node].previous = vec4(now, 0);
     verletNodes[node].position = vec4(next, 0);
@@ -71,6 +75,10 @@ void main() {
       float span = length(reach);
       place = parent + (span > 1e-9 ? reach / span : rest.center.xyz - parent_rest) * rest.center.w;
       place = OutOfColliders(place, CollidersCount, collisionMargin);
+#ifdef COLLIDE_WITH_SOURCE_MESH
+      float inside = collisionMargin - DistanceAt(place);
+      if (inside > 0) place += GradientAt(place) * inside;
+#endif
       verletNodes[node].position = vec4(place, 0);
       parent = place, parent_rest = rest.center.xyz;
     }

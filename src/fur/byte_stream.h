@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/curve.h"
+
 namespace vornly::fur {
 
 /// Little-endian records, as the fur files hold them.
@@ -13,6 +15,15 @@ class ByteWriter {
   template <class T>
   requires std::is_trivially_copyable_v<T>
   void Put(const T& value) { bytes_.append(reinterpret_cast<const char*>(&value), sizeof(T)); }
+  /// What kind of file, and which version of it.
+  void PutHeader(uint32_t magic, uint32_t version) {
+    Put(magic);
+    Put(version);
+  }
+  void PutCurve(const Curve& curve) {
+    Put(static_cast<uint32_t>(curve.keys.size()));
+    for (const Curve::Key& key : curve.keys) Put(key);
+  }
   void PutText(std::string_view text) {
     Put(static_cast<uint32_t>(text.size()));
     bytes_.append(text);
@@ -35,6 +46,12 @@ class ByteReader {
     std::memcpy(&value, bytes_.data() + at_, sizeof(T));
     at_ += sizeof(T);
     return value;
+  }
+  Curve GetCurve() {
+    Curve curve;
+    curve.keys.resize(GetCount(sizeof(Curve::Key)));
+    for (Curve::Key& key : curve.keys) key = Get<Curve::Key>();
+    return curve;
   }
   std::string GetText() {
     const auto size = Get<uint32_t>();

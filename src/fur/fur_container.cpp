@@ -18,18 +18,6 @@ Mat4 Diagonal(Vec3 scale) {
   return matrix;
 }
 
-void PutCurve(ByteWriter& out, const Curve& curve) {
-  out.Put(static_cast<uint32_t>(curve.keys.size()));
-  for (const Curve::Key& key : curve.keys) out.Put(key);
-}
-
-Curve GetCurve(ByteReader& in) {
-  Curve curve;
-  curve.keys.resize(in.GetCount(sizeof(Curve::Key)));
-  for (Curve::Key& key : curve.keys) key = in.Get<Curve::Key>();
-  return curve;
-}
-
 void PutStrands(ByteWriter& out, const std::vector<HairStrand>& strands) {
   out.Put(static_cast<uint32_t>(strands.size()));
   for (const HairStrand& strand : strands) out.Put(strand.convertToStruct());
@@ -216,8 +204,7 @@ void FurContainer::duplicateLayer(int index) {
 
 std::string FurContainer::Serialize() const {
   ByteWriter out;
-  out.Put(kMagic);
-  out.Put(static_cast<uint32_t>(kFileVersion));
+  out.PutHeader(kMagic, kFileVersion);
   out.Put(id);
   out.Put(culledDistance);
   out.Put(worldScale);
@@ -231,8 +218,8 @@ std::string FurContainer::Serialize() const {
     out.Put(card._tempCardSubdivisionsY);
     out.Put(card.cardSubdivisionsX);
     out.Put(card.cardSubdivisionsY);
-    PutCurve(out, card.shapeCurve);
-    PutCurve(out, card.moveCurve);
+    out.PutCurve(card.shapeCurve);
+    out.PutCurve(card.moveCurve);
     out.Put(layer.sourceMeshNormalToStrandNormalPercent);
     out.Put(static_cast<uint8_t>(layer.verletSimulationSettings.has_value()));
     if (layer.verletSimulationSettings) out.Put(*layer.verletSimulationSettings);
@@ -240,7 +227,7 @@ std::string FurContainer::Serialize() const {
     out.Put(static_cast<uint32_t>(layer.clumpsModifiers.size()));
     for (const ClumpModifierLayer& level : layer.clumpsModifiers) {
       PutStrands(out, level.clumps);
-      PutCurve(out, level.attractionCurve);
+      out.PutCurve(level.attractionCurve);
     }
   }
   return std::move(out).Finish();
@@ -270,15 +257,15 @@ std::optional<FurContainer> FurContainer::Deserialize(std::string_view bytes) {
     card._tempCardSubdivisionsY = in.Get<int>();
     card.cardSubdivisionsX = in.Get<int>();
     card.cardSubdivisionsY = in.Get<int>();
-    card.shapeCurve = GetCurve(in);
-    card.moveCurve = GetCurve(in);
+    card.shapeCurve = in.GetCurve();
+    card.moveCurve = in.GetCurve();
     layer.sourceMeshNormalToStrandNormalPercent = in.Get<float>();
     if (in.Get<uint8_t>()) layer.verletSimulationSettings = in.Get<VerletSimulationSettings>();
     layer.layerHairStrands = GetStrands(in);
     layer.clumpsModifiers.resize(in.GetCount(8));
     for (ClumpModifierLayer& level : layer.clumpsModifiers) {
       level.clumps = GetStrands(in);
-      level.attractionCurve = GetCurve(in);
+      level.attractionCurve = in.GetCurve();
     }
     if (card.cardSubdivisionsX < 1 || card.cardSubdivisionsY < 1 || card.cardSubdivisionsX > 16 ||
         card.cardSubdivisionsY > 16) {

@@ -74,6 +74,8 @@ void FurRenderer::initialize() {
   MeshRenderer* body = BodyRenderer();
   if (!body || !body->mesh()) return;
   mesh_baker_ = std::make_unique<MeshBaker>(*body, combDirection);
+  sdf_ =
+      std::make_unique<SDFColliderCommon>(*body, *mesh_baker_, *furRendererSettings.verletSimulationSettings);
   if (!material)
     default_material_ = DefaultMaterialLoader::loadDefaultMaterial(materialPostfix, body->material.get());
   if (!material && !default_material_) return;
@@ -122,6 +124,7 @@ void FurRenderer::initialize() {
 }
 
 void FurRenderer::clearResources() {
+  sdf_.reset();
   mesh_baker_.reset();
   simulation_.reset();
   cull_.reset();
@@ -135,7 +138,8 @@ void FurRenderer::clearResources() {
 
 bool FurRenderer::ReadyToRender() const {
   const MeshRenderer* body = BodyRenderer();
-  return built_ && body && (body->visible() || !body->enabled()) && furContainer &&
+  const bool exporting = furRendererSettings.IsCreateMeshPass;
+  return built_ && body && (body->visible() || !body->enabled() || exporting) && furContainer &&
          !furContainer->layerStrandsList.empty() && indices_;
 }
 
@@ -145,6 +149,10 @@ void FurRenderer::updateAndRenderFur() {
   activeLodCameraName = camera ? camera->object().name : "";
   if (!camera) {
     Log::Error("No camera for the fur: give its renderer a LOD camera, or tag one as the main camera");
+    return;
+  }
+  if (furRendererSettings.IsCreateMeshPass) {
+    if (ReadyToRender()) BuildFur();
     return;
   }
   if (ReadyToRender() && Time::Delta() > 0 && !(cull_ && cull_->IsCulled())) BuildFur();
@@ -159,17 +167,24 @@ void FurRenderer::updateAndRenderFur() {
 void FurRenderer::BuildFur() {
   mesh_baker_->bakeSkinnedMesh(furRendererSettings.IsCreateMeshPass);
   const Object& self = BodyRenderer()->object();  // the baked body is in its space
-  const Mat4 to_world = self.local_to_world();
-  fur_bindings_.Set("localToWorldMatrix", to_world)
-      .Set("objectRotationMatrix", Compose(kZero, self.rotation()));
+  const bool exporting = furRendererSettings.IsCreateMeshPass;
+  fur_bindings_.Set("localToWorldMatrix", exporting ? kIdentity : self.local_to_world())
+      .Set("objectRotationMatrix", exporting ? kIdentity : Compose(kZero, self.rotation()));
   fur_bindings_.Set("deltaTime", Time::Delta())
       .Set("objectGlobalScale", getValueFurthestFromOne(self.world_scale()));
-  const int step = cull_ ? cull_->getCurrentLodIndex() : 0;
+  const int step = cull_ && !exporting ? cull_->getCurrentLodIndex() : 0;
   const float extra =
       step < static_cast<int>(furContainer->furLods.size()) ? furContainer->furLods[step].strandsScale : 1;
   fur_bindings_.Set("extraScale", extra).Set("sourceMesh", mesh_baker_->bakedMesh());
 
   const VerletSimulationSettings& common = *furRendererSettings.verletSimulationSettings;
+  const bool moving = std::ranges::any_of(furContainer->layerStrandsList, [&](const HairStrandLayer& layer) {
+    const VerletSimulationSettings* motion = getCurrentVerletSettings(layer);
+    return motion && motion->enableMovement;
+  });
+  const bool field = !exporting && common.isVerletColliderEnabled() && moving;
+  if (field) sdf_->createSDF(&simulation_->bindings());
+  simulation_->setSourceField(field);
   simulation_->setupWind(furRendererSettings.windProperties, static_cast<float>(Time::UnscaledNow()));
   if (auto colliders = ColliderRecords(sphereColliders, capsuleColliders)) {
     simulation_->setColliders(*colliders, common.colliderSkinWidth);
@@ -197,7 +212,7 @@ void FurRenderer::BuildFur() {
     fur_bindings_.Set("sourceMeshNormalToStrandNormalPercent", getNormalPercent(layer));
     fur_bindings_.Set("clumpYCoordinates", resources.rows + 1);
 
-    const VerletSimulationSettings* motion = getCurrentVerletSettings(layer);
+    const VerletSimulationSettings* motion = exporting ? nullptr : getCurrentVerletSettings(layer);
     if (resources.columns != 1 && motion && motion->enableMovement) {
       if (!std::exchange(refused_logged_, true)) {
         Log::Warning("A fur layer whose cards have {} columns stands still: only cards of one column move",

@@ -11,6 +11,7 @@
 #include "fur/cull_and_sort_controller.h"
 #include "fur/fur_container.h"
 #include "fur/mesh_baker.h"
+#include "fur/sdf_collider_common.h"
 #include "fur/verlet_simulation.h"
 
 namespace vornly::fur {
@@ -47,6 +48,7 @@ class FurRenderer : public Renderer {
   int verticesCount() const { return vertices_count_; }
   const VerletSimulation* simulation() const { return simulation_.get(); }
   const CullAndSortController* cullAndSortController() const { return cull_.get(); }
+  const SDFColliderCommon* sdfCollider() const { return sdf_.get(); }
   /// Builds now, as a frame would.
   void updateAndRenderFur();
   void recreateAll();
@@ -84,6 +86,7 @@ class FurRenderer : public Renderer {
   std::unique_ptr<MeshBaker> mesh_baker_;
   std::unique_ptr<VerletSimulation> simulation_;
   std::unique_ptr<CullAndSortController> cull_;
+  std::unique_ptr<SDFColliderCommon> sdf_;
   std::vector<LayerResources> layers_;
   Gpu::Buffer fur_mesh_, indices_, empty_clumps_;
   Gpu::Bindings fur_bindings_;

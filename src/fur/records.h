@@ -37,6 +37,17 @@ struct StrandGroomStruct {
   Vec4 overrideColor{0, 0, 0, 1};
 
   static constexpr int size = 80;
+  /// The groom of a strand with no groomed neighbour.
+  static StrandGroomStruct zero() { return {}; }
+  /// Not erased, whatever this is.
+  StrandGroomStruct Clone() const {
+    StrandGroomStruct copy = *this;
+    copy.isErased = 0;
+    return copy;
+  }
+  StrandGroomStruct convertToStruct() const { return *this; }
+  static StrandGroomStruct convertFromStruct(const StrandGroomStruct& record) { return record; }
+  bool operator==(const StrandGroomStruct&) const = default;
 };
 
 /// A source vertex as the baker leaves it, in the body's space. The tangent points the way the coat is

@@ -61,6 +61,7 @@ void VerletSimulation::update(int strandsCount, int strandNodesCount, int layerN
   Gpu::Keywords keywords;
   if (initialising_) keywords.emplace_back("INIT_VERLET");
   if (colliders_count_ > 0) keywords.emplace_back("HAS_COLLIDERS");
+  if (source_field_ && settings->isVerletColliderEnabled()) keywords.emplace_back("COLLIDE_WITH_SOURCE_MESH");
   // A thread a strand: on the software driver that beats a thread a node by four.
   Gpu::ComputeProgram::Load("fur/verlet_simulation", keywords).DispatchThreads({&bindings_}, strandsCount);
 }

@@ -24,13 +24,17 @@ class VerletSimulation {
   void update(int strandsCount, int strandNodesCount, int layerNodeStartIndex,
               const VerletSimulationSettings* settings, float deltaTime);
 
+  /// The program's own values, for the body's field to hand its grid to.
+  Gpu::Bindings& bindings() { return bindings_; }
+  /// Whether the body's field was built this frame, for the strands to stay out of it.
+  void setSourceField(bool built) { source_field_ = built; }
   const Gpu::Buffer& nodes() const { return nodes_; }
   int nodesCount() const { return nodes_count_; }
 
  private:
   int nodes_count_;
   int frames_count_ = 0, colliders_count_ = 0;
-  bool initialising_ = false;
+  bool initialising_ = false, source_field_ = false;
   Gpu::Buffer nodes_, rest_positions_, colliders_;
   Gpu::Bindings bindings_;
 };

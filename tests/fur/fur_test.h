@@ -23,7 +23,7 @@ class FurTest : public EngineTest {
     MeshData wall{.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
                   .normals = std::vector<Vec3>(4, kForward),
                   .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-                  .indices = {0, 1, 2, 0, 2, 3}};
+                  .indices = {0, 2, 1, 0, 3, 2}};  // its front faces +z
     wall.influences.assign(4, {});
     return wall;
   }

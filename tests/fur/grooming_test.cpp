@@ -1,4 +1,5 @@
 #include "fur/grooming/fur_creator.h"
+#include "fur/grooming/fur_mesh_creator.h"
 #include "fur/grooming/points_on_mesh_job.h"
 #include "fur_test.h"
 
@@ -139,6 +140,21 @@ TEST_F(GroomingTest, MaskedStrandsDrawNothingAndUndoBringsThemBack) {
       EXPECT_NEAR(Distance(rows[s * 5 + 4], rows[s * 5]), 0, 1e-5f);  // collapsed
     }
   }
+}
+
+TEST_F(FurTest, TheExportedMeshIsTheDrawnOne) {
+  auto& fur = Grow(Coat(30), [](fur::FurRenderer& fur) {
+    fur.furRendererSettings.verletSimulationSettings->enableMovement = false;
+  });
+  Step(fur, 2);
+  const auto drawn = fur.furMeshBuffer().Read<fur::FurMeshVertex>();
+  const MeshData mesh = fur::createProceduralMesh(fur);
+  ASSERT_EQ(mesh.positions.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(mesh.positions[i], drawn[i].position) << i;
+    EXPECT_EQ(mesh.uvs[i], drawn[i].uv0) << i;
+  }
+  EXPECT_EQ(mesh.indices, fur.furContainer->TriangleIndexArray());
 }
 
 TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {

@@ -39,6 +39,10 @@ void AddFur(Object& pet, app::PlayerType animal) {
     renderer.furContainer = fur::FurContainer::Load(coat);
     renderer.furRendererSettings.sourceMeshNormalToStrandNormalPercent = 0.85f;
     renderer.furRendererSettings.isFrustumCullingEnabled = true;
+    // The coat's rest shape stands clear of the skin; building the body's field each frame costs more than
+    // the software driver can spare.
+    renderer.furRendererSettings.verletSimulationSettings =
+        fur::VerletSimulationSettings{.collideWithSourceMesh = false};
     renderer.SetEnabled(false);
   });
   AddWhiskers(fur, *skin, animal);

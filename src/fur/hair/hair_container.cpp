@@ -46,15 +46,13 @@ HairContainer HairContainer::createFromAlembicWithoutSkinning(const std::vector<
 
 std::string HairContainer::Serialize() const {
   ByteWriter out;
-  out.Put(kMagic);
-  out.Put(static_cast<uint32_t>(kFileVersion));
+  out.PutHeader(kMagic, kFileVersion);
   out.Put(id);
   out.Put(pointsPerStrand);
   out.Put(objectScaleAtSkinning);
   out.Put(strandsWidth);
   out.Put(static_cast<uint8_t>(isSkinned));
-  out.Put(static_cast<uint32_t>(shapeCurve.keys.size()));
-  for (const Curve::Key& key : shapeCurve.keys) out.Put(key);
+  out.PutCurve(shapeCurve);
   out.Put(static_cast<uint32_t>(hairStrandPoints.size()));
   for (const HairStrandPoint& point : hairStrandPoints) out.Put(point);
   return std::move(out).Finish();
@@ -72,8 +70,7 @@ std::optional<HairContainer> HairContainer::Deserialize(std::string_view bytes) 
   hair.objectScaleAtSkinning = in.Get<float>();
   hair.strandsWidth = in.Get<float>();
   hair.isSkinned = in.Get<uint8_t>() != 0;
-  hair.shapeCurve.keys.resize(in.GetCount(sizeof(Curve::Key)));
-  for (Curve::Key& key : hair.shapeCurve.keys) key = in.Get<Curve::Key>();
+  hair.shapeCurve = in.GetCurve();
   hair.hairStrandPoints.resize(in.GetCount(sizeof(HairStrandPoint)));
   for (HairStrandPoint& point : hair.hairStrandPoints) point = in.Get<HairStrandPoint>();
   const bool whole = hair.pointsPerStrand >= 2 && hair.hairStrandPoints.size() % hair.pointsPerStrand == 0;

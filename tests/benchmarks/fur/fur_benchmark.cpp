@@ -6,34 +6,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "fur/ball_mesh.h"
 #include "fur/fur_renderer.h"
 #include "support/temp_folder.h"
 
 namespace vornly {
 namespace {
-
-/// A skinned sphere of about 2,000 vertices.
-MeshData Ball() {
-  MeshData ball;
-  constexpr int kRings = 32, kSides = 64;
-  for (int ring = 0; ring <= kRings; ++ring) {
-    for (int side = 0; side <= kSides; ++side) {
-      const float pitch = glm::pi<float>() * ring / kRings, yaw = glm::two_pi<float>() * side / kSides;
-      const Vec3 normal{std::sin(pitch) * std::cos(yaw), std::cos(pitch), std::sin(pitch) * std::sin(yaw)};
-      ball.positions.push_back(normal * 0.6f);
-      ball.normals.push_back(normal);
-      ball.uvs.push_back({static_cast<float>(side) / kSides, static_cast<float>(ring) / kRings});
-    }
-  }
-  for (int ring = 0; ring < kRings; ++ring) {
-    for (int side = 0; side < kSides; ++side) {
-      const uint32_t a = ring * (kSides + 1) + side, b = a + kSides + 1;
-      ball.indices.insert(ball.indices.end(), {a, a + 1, b, a + 1, b + 1, b});
-    }
-  }
-  ball.influences.assign(ball.positions.size(), {});
-  return ball;
-}
 
 fur::FurContainer Coat(const MeshData& ball, int strands) {
   fur::FurContainer coat;
@@ -59,7 +37,7 @@ void FurCompute(benchmark::State& state) {
   Engine engine({.data_folder = data.path()});
   Object::Create("Camera").SetPosition({0, 0, 3}).LookAt(kZero).Add<Camera>();
   Object& body = Object::Create("Body");
-  const MeshData ball = Ball();
+  const MeshData ball = testing::BallMesh(0.6f);
   Ref<Object> bone(body.AddChild("Bone"));
   body.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) {
     skin.SetMesh(Mesh::Create(ball));

@@ -1,0 +1,34 @@
+#include "fur/fur_renderer.h"
+#include "support/play_test.h"
+
+namespace vornly::testing {
+namespace {
+
+class PetFurTest : public PlayTest {
+ protected:
+  PetFurTest() {
+    options.draw = true;
+    options.game.engine.validate = true;
+  }
+};
+
+TEST_F(PetFurTest, TheFoxWearsItsCoatThroughASwipe) {
+  Launch("MainScene");
+  Wait(1);
+  EXPECT_TRUE(IsActive("Fur"));
+  EXPECT_GE(fur::FurRenderer::StrandsInLatestFrame(), 5000);
+  Play("drag 0.3 0.55 0.7 0.5 0.3\nwait 0.5\n");
+  EXPECT_GE(fur::FurRenderer::StrandsInLatestFrame(), 5000);
+}
+
+TEST_F(PetFurTest, BelowShaderLevel45ThePlainModelShows) {
+  options.game.engine.shader_level = 40;
+  Launch("MainScene");
+  Wait(1);
+  EXPECT_FALSE(IsActive("Fur"));
+  EXPECT_TRUE(IsActive("Body"));
+  EXPECT_EQ(fur::FurRenderer::StrandsInLatestFrame(), 0);
+}
+
+}  // namespace
+}  // namespace vornly::testing
