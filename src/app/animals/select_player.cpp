@@ -66,6 +66,7 @@ void SelectPlayer::ReferencePlayer(Object& animal) {
   if (UISet) {
     UISet->PlayerMove = walker;
     UISet->PlayerControl = pet.GetInChildren<PlayerAniController>(Search::All);
+    UISet->PlayerColliders = pet.GetAllInChildren<Collider>(Search::All);
   }
 }
 

@@ -6,8 +6,10 @@
 #include "app/walk/mining_trolley.h"
 #include "app/walk/water_surface.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "plays/pet/speech.h"
 #include "support/play_test.h"
 
 namespace vornly::testing {
@@ -80,6 +82,11 @@ TEST_F(WalkTest, TheStickAndTheKeysWalkRunTurnAndJumpWithFootsteps) {
   EXPECT_FALSE(Pet().Get<Animator>()->GetBool("Jump")) << "landed";
 }
 
+TEST_F(WalkTest, EachPetSceneLeadsToTheOtherAndAGameReturnsToTheOneThatWasLeft) {
+  Play("tap Forest\nuntil scene MainScene2\nwait 1\ntap Puzzle\nuntil scene PuzzleMenu\nwait 0.5");
+  Play("tap Back\nuntil scene MainScene2\nwait 1\ntap Meadow\nuntil scene MainScene");
+}
+
 TEST_F(WalkTest, ThePetCannotLeaveTheWorld) {
   GoWalking();
   Pet().SetRotation(LookRotation({0.3f, 0, 1}));
@@ -116,8 +123,12 @@ TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
   Tap("Talk");
   ASSERT_TRUE(Until([] { return Scene().CurrentState == PlayerState::Talking; }, 2));
   EXPECT_FALSE(Walker().enabled());
-  EXPECT_NE(Pet().Get<RepeatStateMachine>()->currentState(), RepeatStates::Stop) << "it listens again";
   EXPECT_FALSE(IsActive("FriendPanel") || IsActive("MovePanel"));
+  const auto state = [] { return Pet().Get<RepeatStateMachine>()->currentState(); };
+  ASSERT_TRUE(Until([&] { return state() == RepeatStates::Idle; }, 20)) << "it listens again";
+  Wait(3.5f);
+  Microphone::PlayInRoom(Speech(data_folder.path()));
+  EXPECT_TRUE(Until([&] { return state() == RepeatStates::Speak; }, 20)) << "and says it back";
 }
 
 TEST_F(WalkTest, IntoThePondWithASplashAndRipplesAndOut) {
