@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/scene/find.h"
 #include "plays/pet/speech.h"
 #include "support/play_test.h"
@@ -141,6 +142,19 @@ TEST_F(WalkTest, IntoThePondWithASplashAndRipplesAndOut) {
   Play("key W 0.8\nwait 1");
   EXPECT_GE(effects(), 2u) << "ripples while wading";
   EXPECT_LT(pond.screenWaterY, 0.5f) << "the camera stays above";
+
+  Camera& eye = *Camera::Main();
+  eye.object().Get<MixingCamera>()->SetEnabled(false);
+  eye.object().SetPosition(pond.object().position() - kUp * 0.8f).SetRotation(LookRotation(kForward));
+  Wait(0.2f);
+  EXPECT_GT(pond.screenWaterY, 0.5f);
+  EXPECT_TRUE(pond.Underwater->IsPlaying());
+  EXPECT_EQ(eye.clear, Camera::Clear::Color);
+  EXPECT_NEAR(Environment::Current().fog_density, pond.UnderwaterDensity, 1e-4f);
+  eye.object().Move(kUp * 3.f);
+  Wait(0.2f);
+  EXPECT_FALSE(pond.Underwater->IsPlaying()) << "up again";
+  EXPECT_EQ(eye.clear, Camera::Clear::Sky);
 }
 
 TEST_F(WalkTest, TheWaterLineOnScreenDecidesWhenTheViewIsUnderWater) {
