@@ -6,7 +6,8 @@
 namespace vornly::app {
 
 void FurSetting::OnStart() {
-  const bool furred = Gpu::Info().shader_level >= kLeastShaderLevel;
+  // Without a fur model the plain one stays, whatever the device.
+  const bool furred = FurObj && Gpu::Info().shader_level >= kLeastShaderLevel;
   if (FurObj) FurObj->SetActive(furred);
   if (StandardObj) StandardObj->SetActive(!furred);
 }

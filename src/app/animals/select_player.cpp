@@ -2,6 +2,7 @@
 
 #include "app/animals/stored_animal.h"
 #include "engine/host/settings.h"
+#include "services/sky/sky.h"
 
 namespace vornly::app {
 namespace {
@@ -63,9 +64,11 @@ void SelectPlayer::ReferencePlayer(Object& animal) {
     Camera2->follow_offset = small ? Vec3{0, 1.5f, -4} : Vec3{0, 2.5f, -6};
     Camera2->aim_offset = {0, small ? 0.45f : 1.5f, 0};
   }
+  if (Sky::Instance) Sky::Instance->player = pet;
   if (UISet) {
     UISet->PlayerMove = walker;
     UISet->PlayerControl = pet.GetInChildren<PlayerAniController>(Search::All);
+    UISet->PlayerColliders = pet.GetAllInChildren<Collider>(Search::All);
   }
 }
 
@@ -84,6 +87,7 @@ void SetPlayer::OnFrame() {
   for (const Ref<Object>& holder : {CameraOne, CameraTwo}) {
     if (auto* camera = holder ? holder->Get<VirtualCamera>() : nullptr) camera->Track(NewPlayer.get());
   }
+  if (Sky::Instance) Sky::Instance->player = NewPlayer;
 }
 
 void SetPlayer::Complete(Object& pet) {

@@ -9,7 +9,7 @@ namespace {
 using namespace app;
 using namespace kit;
 
-void AddStick(Object& panel) {
+Object& AddStick(Object& panel) {
   Image& base =
       AddBox(panel, "Stick", At(Anchor::kBottomLeft, {110, kBannerHeight + 120}, 170), kWhite, Image::kRound);
   base.color = kWhite.WithAlpha(0.35f);
@@ -21,6 +21,7 @@ void AddStick(Object& panel) {
   auto& stick = base.object().Add<OnScreenStick>();
   stick.knob = knob.object();
   stick.reach = 56;
+  return base.object();
 }
 
 void AddFriendPanel(Object& canvas, UINewFriends& friends) {
@@ -42,7 +43,7 @@ void AddFriendPanel(Object& canvas, UINewFriends& friends) {
 void AddWalkInterface(Object& canvas, UIMainScene& scene, UINewFriends& friends, MiningTrolley& trolley) {
   Object& panel = AddGroup(canvas, "MovePanel");
   scene.MovePanel = panel;
-  AddStick(panel);
+  Object& stick = AddStick(panel);
 
   Button& jump =
       AddIconButton(panel, "Jump", "arrow_upward", At(Anchor::kBottomRight, {-90, kBannerHeight + 110}, 96),
@@ -60,6 +61,7 @@ void AddWalkInterface(Object& canvas, UIMainScene& scene, UINewFriends& friends,
   trolley.GetOnButton = on.object();
   trolley.GetOffButton = off.object();
   trolley.JumpButton = jump.object();
+  trolley.MoveButton = stick;
   trolley.BackButton = back.object();
 
   scene.FriendsSet = friends;

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/model.h"
+#include "engine/scene/find.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 
@@ -41,6 +42,10 @@ ParticleSystem& Fall(Object& parent, std::string name) {
 void Sky::OnCreate() {
   Instance = this;
   Build();
+}
+
+void Sky::OnStart() {
+  if (!player) player = FindWithTag("Player");
 }
 
 void Sky::OnDestroy() {

@@ -28,7 +28,7 @@ class Sky : public Component {
   static inline Ref<Sky> Instance;
 
   std::vector<WeatherPreset> presets;
-  Ref<Object> player;  // rain falls about it, or else about the camera
+  Ref<Object> player;  // rain falls about it, or else about the camera; at first, what is tagged "Player"
   /// Renderers that turn white in winter, such as the ground and the grass.
   std::vector<Ref<Renderer>> snow_cover;
   float ambient_volume = 0.5f, weather_volume = 1;
@@ -55,6 +55,7 @@ class Sky : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
   void OnFrame() override;
   void OnLateFrame() override;

@@ -1,3 +1,4 @@
+#include "app/animals/fur_setting.h"
 #include "app/animals/select_player.h"
 #include "engine/scene/find.h"
 #include "support/play_test.h"
@@ -38,6 +39,25 @@ TEST_F(PetSwitchTest, ABareModelBecomesAPetThatTheSceneSwitchesToAndRemembers) {
   Wait(0.5f);
   EXPECT_TRUE(IsActive("Moose"));
   EXPECT_FALSE(IsActive("Frog"));
+}
+
+TEST_F(PetSwitchTest, ADeviceBelowTheFurLevelShowsThePlainModel) {
+  const auto shows_fur = [&] {
+    Object& fur = Object::Create("Fur");
+    Object& plain = Object::Create("Plain");
+    Object::Create("Pet").Add<FurSetting>([&](FurSetting& setting) {
+      setting.FurObj = fur;
+      setting.StandardObj = plain;
+    });
+    Wait(0.1f);
+    EXPECT_NE(fur.active(), plain.active());
+    return fur.active();
+  };
+  options.game.engine.shader_level = 40;
+  LaunchAndQuit("PetSwitch", [&] { EXPECT_FALSE(shows_fur()); });
+  options.game.engine.shader_level = 0;
+  Launch("PetSwitch");
+  EXPECT_TRUE(shows_fur()) << "the software driver reports level 50";
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include "app/walk/mining_trolley.h"
 #include "app/walk/water_surface.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/scene/find.h"
+#include "plays/pet/speech.h"
 #include "support/play_test.h"
 
 namespace vornly::testing {
@@ -80,6 +83,11 @@ TEST_F(WalkTest, TheStickAndTheKeysWalkRunTurnAndJumpWithFootsteps) {
   EXPECT_FALSE(Pet().Get<Animator>()->GetBool("Jump")) << "landed";
 }
 
+TEST_F(WalkTest, EachPetSceneLeadsToTheOtherAndAGameReturnsToTheOneThatWasLeft) {
+  Play("tap Forest\nuntil scene MainScene2\nwait 1\ntap Puzzle\nuntil scene PuzzleMenu\nwait 0.5");
+  Play("tap Back\nuntil scene MainScene2\nwait 1\ntap Meadow\nuntil scene MainScene");
+}
+
 TEST_F(WalkTest, ThePetCannotLeaveTheWorld) {
   GoWalking();
   Pet().SetRotation(LookRotation({0.3f, 0, 1}));
@@ -116,8 +124,12 @@ TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
   Tap("Talk");
   ASSERT_TRUE(Until([] { return Scene().CurrentState == PlayerState::Talking; }, 2));
   EXPECT_FALSE(Walker().enabled());
-  EXPECT_NE(Pet().Get<RepeatStateMachine>()->currentState(), RepeatStates::Stop) << "it listens again";
   EXPECT_FALSE(IsActive("FriendPanel") || IsActive("MovePanel"));
+  const auto state = [] { return Pet().Get<RepeatStateMachine>()->currentState(); };
+  ASSERT_TRUE(Until([&] { return state() == RepeatStates::Idle; }, 20)) << "it listens again";
+  Wait(3.5f);
+  Microphone::PlayInRoom(Speech(data_folder.path()));
+  EXPECT_TRUE(Until([&] { return state() == RepeatStates::Speak; }, 20)) << "and says it back";
 }
 
 TEST_F(WalkTest, IntoThePondWithASplashAndRipplesAndOut) {
@@ -130,6 +142,19 @@ TEST_F(WalkTest, IntoThePondWithASplashAndRipplesAndOut) {
   Play("key W 0.8\nwait 1");
   EXPECT_GE(effects(), 2u) << "ripples while wading";
   EXPECT_LT(pond.screenWaterY, 0.5f) << "the camera stays above";
+
+  Camera& eye = *Camera::Main();
+  eye.object().Get<MixingCamera>()->SetEnabled(false);
+  eye.object().SetPosition(pond.object().position() - kUp * 0.8f).SetRotation(LookRotation(kForward));
+  Wait(0.2f);
+  EXPECT_GT(pond.screenWaterY, 0.5f);
+  EXPECT_TRUE(pond.Underwater->IsPlaying());
+  EXPECT_EQ(eye.clear, Camera::Clear::Color);
+  EXPECT_NEAR(Environment::Current().fog_density, pond.UnderwaterDensity, 1e-4f);
+  eye.object().Move(kUp * 3.f);
+  Wait(0.2f);
+  EXPECT_FALSE(pond.Underwater->IsPlaying()) << "up again";
+  EXPECT_EQ(eye.clear, Camera::Clear::Sky);
 }
 
 TEST_F(WalkTest, TheWaterLineOnScreenDecidesWhenTheViewIsUnderWater) {
