@@ -5,20 +5,31 @@
 #include "craft/world/creatures/character.h"
 #include "craft/world/selectable.h"
 #include "drive/driver.h"
+#include "engine/scene/scenes.h"
 #include "support/temp_folder.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
 
+/// The game, without drawing, in that scene. There is one game in a process, which the benchmarks share.
+drive::Driver& GameIn(const std::string& scene) {
+  static const testing::TempFolder data;
+  static drive::Driver driver([] {
+    drive::DriverOptions options;
+    options.game.engine.data_folder = data.path();
+    options.game.scene = "Meadow";
+    options.draw = false;
+    return options;
+  }());
+  Scenes::Load(scene);
+  driver.Wait(1);
+  return driver;
+}
+
 // The whole of "Wilds" as a visit makes it: zones, ground, walls, scattered objects, their ids and the
 // navigation mesh.
 void WildsGenerated(benchmark::State& state) {
-  testing::TempFolder data;
-  drive::DriverOptions options;
-  options.game.engine.data_folder = data.path();
-  options.game.scene = "Wilds";
-  options.draw = false;
-  drive::Driver driver(options);
+  GameIn("Wilds");
   WorldGenerator& generator = *WorldGenerator::Get();
   int seed = 1;
   for (auto _ : state) generator.GenerateRandomWorld(seed++);
@@ -28,13 +39,7 @@ BENCHMARK(WildsGenerated)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A frame without drawing, with a hundred creatures of every kind awake around the player, who stands still.
 void HundredCreaturesAwake(benchmark::State& state) {
-  testing::TempFolder data;
-  drive::DriverOptions options;
-  options.game.engine.data_folder = data.path();
-  options.game.scene = "Meadow";
-  options.draw = false;
-  drive::Driver driver(options);
-  driver.Wait(1);
+  drive::Driver& driver = GameIn("Meadow");
   const Vec3 center = PlayerCharacter::GetFirst()->GetPosition();
   const auto kinds = CharacterData::GetAll();
   Random random(3);

@@ -20,7 +20,10 @@ TEST_F(CraftPlayTest, RideClimbAndSwim) {
   TapWorld(mounted + Vec3{4, 0, 0});
   Wait(2);
   EXPECT_GT(Distance(Player().GetPosition(), mounted), 2) << "carried";
-  Play("key Space\nwait 1");
+  // A long press beside the mount gets off.
+  const Vec2 beside = drive::ScreenPositionOf(horse.object().position() + Vec3{0.8f, 0, 0});
+  driver->Drag(beside, beside, 1.2f);
+  Wait(0.5f);
   EXPECT_FALSE(Player().IsRiding());
 
   // The ladder: a tap on it, then the up key.
