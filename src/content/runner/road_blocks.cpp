@@ -12,7 +12,7 @@ namespace {
 using namespace runner;
 
 constexpr float kBlockLength = 30;
-constexpr float kSceneryReach = 150;  // trees and houses beyond this are lost in the fog
+constexpr float kSceneryReach = 115;  // trees and houses beyond this are lost in the fog
 
 struct Dressing {
   std::vector<const char*> far, near;

@@ -62,7 +62,7 @@ Object& AddPlayer() {
 
   Object& target = player.AddChild("CameraTarget", {0, 5.5f, -11});
   auto& settle = target.Add<camTargetMovement>();
-  settle.targetPosition = {0, 4, -7.6f};
+  settle.targetPosition = {0, 4.4f, -9};
   settle.speed = 3;
 
   Object& body = player.AddChild("Body", {0, -0.9f, 0});
@@ -77,8 +77,7 @@ Object& AddPlayer() {
   Object& rig = player.AddChild("ChaserRig");
   auto& chaser = rig.Add<PlayerEnemyController>();
   Object& enemy = rig.AddChild("Chaser", {0, -0.9f, -4});  // seen at the start, then it drops back
-  AddModel(enemy.AddChild("Body"), "Animals/Bull").SetLocalScale(1.05f);
-  kit::AddProp(enemy, "Runner/Net", {0.6f, 0.8f, 0}, 0, 1);
+  AddModel(enemy.AddChild("Body"), "Animals/Bull").SetLocalScale(0.85f);
   enemy.Add<Animator>().graph = RunnerGraph();
   chaser.enemy = enemy;
   chaser.enemyAnims = enemy.Get<Animator>();

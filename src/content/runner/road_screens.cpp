@@ -111,7 +111,7 @@ void AddContinue(Object& canvas, Kelm_IngameUiControl& screen) {
   Image& ring = AddDecoration(offer.body, "Ring", At(Anchor::kTop, {0, -70}, {120, 120}), kOrange, 60);
   ring.fill = Image::Fill::Clockwise;
   AddIcon(offer.body, "timer", At(Anchor::kTop, {0, -70}, {56, 56}), kCream);
-  screen.InGameAnimator = AddClockAnimator(offer.root, "Panel/Body/Ring", 6);
+  screen.InGameAnimator = AddClockAnimator(offer.root, "Ring", 6);
   const Grid column = Column(3, {260, 58}, 12, Anchor::kBottom, {0, 6});
   Wire(AddTextButton(offer.body, "CoinContinue", "Use 50 coins", column[0],
                      {.color = kGold, .icon = "paid", .silent = true}),

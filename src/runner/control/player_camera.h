@@ -14,7 +14,7 @@ class PlayerCamera : public Component {
 
   Ref<Object> targetTrans;
   Vec3 offset{0, 0, 0};
-  Vec3 flyModeOffset{0, 3, 9};
+  Vec3 flyModeOffset{0, 1.5f, 2};
   float camChangeSpeedX = 0.12f, camChangeSpeedY = 0.08f, flyCamChangeY = 0.04f, camChangeSpeedZ = 1;
   float camPositionX = 0, camPositionY = 0, camPositionZ = 0;
   Ref<Animator> camAnimator;

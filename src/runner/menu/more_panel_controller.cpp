@@ -7,9 +7,9 @@
 namespace vornly::runner {
 
 const std::array<std::string, 8>& MorePanelController::Apps() {
-  static const std::array<std::string, 8> apps{"com.vornly.cat",   "com.vornly.dog",     "com.vornly.rabbit",
-                                               "com.vornly.panda", "com.vornly.penguin", "com.vornly.owl",
-                                               "com.vornly.pig",   "com.vornly.tiger"};
+  static const std::array<std::string, 8> apps{"com.vornly.cat",  "com.vornly.dog",     "com.vornly.rabbit",
+                                               "com.vornly.bear", "com.vornly.chicken", "com.vornly.owl",
+                                               "com.vornly.pig",  "com.vornly.tiger"};
   return apps;
 }
 

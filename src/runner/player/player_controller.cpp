@@ -271,6 +271,8 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (bars) ProgressBar::Fill(bars->flyModeProgressBar, 1);
     isFlyModeIndicator = true;
     Trigger("JetPackJump");
+    // The chaser stays on the ground.
+    if (PlayerEnemyController::Static) PlayerEnemyController::Static->QuickHideEnemy();
     if (GameController::Static) {
       GameController::Static->GenerateCoins_FlyMode();
       GameController::Static->stopObsticalIns = true;
@@ -449,6 +451,7 @@ void PlayerController::JetPackPowerReset() {
   CurrentState = PlayerStates::PlayerAlive;
   speed = presentSpeed;
   object().SetRotation(kNoRotation);
+  if (PlayerEnemyController::Static) PlayerEnemyController::Static->ResetToChase();
   if (ObstacleGenerator::Static) ObstacleGenerator::Static->resetObstacles();
   DestroyUpCoins();
 }

@@ -77,27 +77,46 @@ class RoadTest : public PlayTest {
         const float reach = std::min({there.middle, there.breakable + 12, near});
         if (reach > room + 8) best = other, room = reach;
       }
-      if (best != lane) return driver->PressKey(best < lane ? Key::Left : Key::Right);
+      if (best != lane) return Press(best < lane ? Key::Left : Key::Right);
     }
     if (here.breakable < pace * 0.9f && here.breakable < here.Nearest() + 0.01f &&
         Time::Now() > next_throw_) {
       next_throw_ = Time::Now() + 0.6f;
-      return Tap("Throw");
+      return Act("tap Throw", [&] { Tap("Throw"); });
     }
     // A key pressed twice would be a second jump or roll: press once, then wait for it to play out.
     const bool running = player.playerAnimator && player.playerAnimator->IsIn("Run");
     if (!player.controller->is_grounded() || !running || Time::Now() < next_move_) return;
     if (here.feet < pace * 0.42f && here.head > here.feet + 2) {
       next_move_ = Time::Now() + 0.5f;
-      return driver->PressKey(Key::Space, 0.1f);
+      return Press(Key::Space, 0.1f);
     }
     if (here.head < pace * 0.45f && here.feet > here.head + 2) {
       next_move_ = Time::Now() + 0.5f;
-      driver->PressKey(Key::Down);
+      Press(Key::Down);
     }
   }
 
   float next_throw_ = 0, next_move_ = 0;
+
+  /// Keeps what the autopilot does as lines of a driver's script, which play the same run again.
+  std::string recording;
+  int frames_since_action_ = 0;
+
+  void Act(const std::string& line, const std::function<void()>& act) {
+    if (frames_since_action_ > 0) recording += fmt::format("wait {:.6f}\n", frames_since_action_ / 45.0);
+    recording += line + "\n";
+    frames_since_action_ = 0;
+    act();
+  }
+  void Press(Key key, float seconds = 0) {
+    const char* name = key == Key::Left    ? "Left"
+                       : key == Key::Right ? "Right"
+                       : key == Key::Space ? "Space"
+                                           : "Down";
+    Act(seconds > 0 ? fmt::format("key {} {}", name, seconds) : fmt::format("key {}", name),
+        [&] { driver->PressKey(key, seconds); });
+  }
 
   /// Runs with the autopilot, and answers the seconds survived.
   float RunFor(float seconds) {
@@ -106,6 +125,7 @@ class RoadTest : public PlayTest {
       if (IsDown()) return frame / 45.f;
       Autopilot();
       driver->RunFrames(1);
+      ++frames_since_action_;
     }
     return seconds;
   }

@@ -37,10 +37,10 @@ Form Verges(float road, uint32_t low, uint32_t high, float seed) {
 
 Prop RailBlock() {
   Form block = Box({11, 0.3f, kBlock}).Paint(0x9A8F84, 0xB8AC9C).Mottle(0.15f, 1.2f).Move({0, -0.28f, 0});
-  const Form sleeper = Box({2.6f, 0.14f, 0.42f}, 0.03f).Paint(0x7A5234, 0x946640);
+  const Form sleeper = Box({2.6f, 0.14f, 0.5f}).Paint(0x7A5234, 0x946640);  // unbevelled: there are many
   const Form rail = Box({0.12f, 0.16f, kBlock}).Paint(0x8D949C, 0xD5DCE2);
   for (const float lane : {-3.f, 0.f, 3.f}) {
-    for (float z = -kBlock / 2 + 0.75f; z < kBlock / 2; z += 1.5f) block += sleeper.Move({lane, 0, z});
+    for (float z = -kBlock / 2 + 1; z < kBlock / 2; z += 2) block += sleeper.Move({lane, 0, z});
     block += rail.Move({lane - 0.72f, 0.1f, 0}) + rail.Move({lane + 0.72f, 0.1f, 0});
   }
   block += Verges(11, 0x6DB24C, 0xA6D65E, 3);
@@ -55,7 +55,7 @@ Prop ForestBlock() {
   Form block = Terrain(
                    {10, kBlock}, {6, 12}, [](Vec2) { return 0.f; }, dirt)
                    .Move({0, 0.01f, 0});
-  const Form tuft = Box({0.5f, 0.12f, 0.5f}, 0.04f).Paint(0x7CC052);
+  const Form tuft = Box({0.5f, 0.12f, 0.5f}).Paint(0x7CC052);
   for (int i = 0; i < 10; ++i) {
     const float z = -kBlock / 2 + 1.5f + i * 3;
     block += tuft.Move({-5.1f, 0, z}) + tuft.Move({5.1f, 0, z + 1.5f});
@@ -198,7 +198,7 @@ Prop Shards(uint32_t color) {
 }
 
 Prop Coin() {
-  Form coin = Cylinder(0.42f, 0.1f, 14, 0.03f).Turn({90, 0, 0}).Paint(0xFFB81C, 0xFFE066).Move({0, 0, 0.05f});
+  Form coin = Cylinder(0.42f, 0.1f, 12).Turn({90, 0, 0}).Paint(0xFFB81C, 0xFFE066).Move({0, 0, 0.05f});
   coin += Extrusion({{-0.09f, -0.2f}, {0.09f, -0.2f}, {0.09f, 0.2f}, {-0.09f, 0.2f}}, 0.14f).Paint(0xFFF2B0);
   return Prop(coin, kShiny).Floating().Shade(0);
 }
@@ -287,13 +287,6 @@ Prop Signal() {
   return Prop(signal).Shade(0.3f);
 }
 
-Prop Catcher() {
-  // The chaser's net, carried high.
-  Form net = Cylinder(0.05f, 2.2f, 6).Paint(0x8A5A36).Turn({-30, 0, 0});
-  net += Lathe({{0.45f, 0}, {0.3f, -0.6f}, {0.05f, -0.8f}}, 10).Paint(0xF0DDBB).Move({0, 2, 1.1f});
-  return Prop(net).Floating();
-}
-
 Prop Gift() {
   Form gift = Box({1, 0.8f, 1}, 0.06f).Paint(0xE5534B, 0xFF7A6E);
   gift += Box({1.1f, 0.22f, 1.1f}, 0.05f).Paint(0xFF7A6E).Move({0, 0.78f, 0});
@@ -343,7 +336,6 @@ void AddRunnerPropJobs(Jobs& jobs) {
                {"Runner/HouseBlue", [] { return House(0x8DD2F2, 0x4A3426); }},
                {"Runner/Lamp", Lamp},
                {"Runner/Signal", Signal},
-               {"Runner/Net", Catcher},
                {"Runner/Gift", Gift},
                {"Runner/PlinthRail", [] { return Plinth(0xA6D65E, 0x9A8F84); }},
                {"Runner/PlinthForest", [] { return Plinth(0x8CC757, 0xB98A57); }},
