@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
+#include "plays/puzzle/solve.h"
 #include "support/play_test.h"
 #include "support/sound_analysis.h"
 
@@ -13,17 +14,8 @@ class PuzzleTest : public PlayTest {
   static std::string Shown(const char* counter) { return FindObject(counter)->GetInChildren<Text>()->text; }
   static bool IsSolved() { return FindInScene<DDP::DPPuzzleController>()->IsPuzzleSolved(); }
 
-  void Drag(const std::string& from_cell, Vec2 to) {
-    driver->Drag(drive::ScreenPositionOf(from_cell), to, 0.3f);
-    Wait(0.6f);
-  }
-
-  void Solve() {
-    for (const auto& piece : FindAllInScene<DDP::DPPieceController>()) {
-      if (piece->tile().name != piece->OrigionalName)
-        Drag(piece->tile().name, drive::ScreenPositionOf(piece->OrigionalName));
-    }
-  }
+  void Drag(const std::string& from_cell, Vec2 to) { DragTile(*driver, from_cell, to); }
+  void Solve() { SolvePuzzle(*driver); }
 };
 
 TEST_F(PuzzleTest, SolvingItEndsInFireworksAndTheWayBackLeadsToThePet) {
