@@ -9,8 +9,10 @@
 namespace vornly {
 
 void ParallelFor(int count, const std::function<void(int)>& work) {
-  thread_local bool is_worker = false;
-  if (is_worker || count <= 1) {
+  // True at first, so that it is kept with initialised thread storage: the linker placed a lone zero-filled
+  // byte of it on a page that it never maps, and the loader then refused the whole program.
+  thread_local bool may_start_workers = true;
+  if (!may_start_workers || count <= 1) {
     for (int i = 0; i < count; ++i) work(i);
     return;
   }
@@ -19,7 +21,7 @@ void ParallelFor(int count, const std::function<void(int)>& work) {
   std::atomic_flag failed;
   std::exception_ptr fault;
   const auto drain = [&] {
-    is_worker = true;
+    may_start_workers = false;
     try {
       for (int i = next++; i < count; i = next++) work(i);
     } catch (...) {

@@ -2,6 +2,8 @@
 
 #include "craft/core/save/player_data.h"
 #include "craft/player/player_character.h"
+#include "craft/world/devices/firepit.h"
+#include "craft/world/objects/construction.h"
 #include "craft/world/objects/item.h"
 #include "support/play_test.h"
 
@@ -41,6 +43,21 @@ class CraftPlayTest : public PlayTest {
     const int before = Bar().CountItem(std::string(id));
     TapWorld(item->object().position());
     ASSERT_TRUE(Until([&] { return Bar().CountItem(std::string(id)) > before; }, 20)) << id;
+  }
+
+  /// A campfire just built beside the player, already burning.
+  Firepit& FireBeside() {
+    Firepit& fire =
+        *Construction::Create(ConstructionData::Get("campfire"), Player().GetPosition() + Vec3{-1.5f, 0, 1})
+             ->object()
+             .Get<Firepit>();
+    Wait(1);
+    return fire;
+  }
+
+  /// Drags the bar's stack of that kind onto a thing in the world.
+  void DragOnto(std::string_view id, const Object& thing) {
+    driver->Drag(drive::ScreenPositionOf(SlotOf(id)), drive::ScreenPositionOf(thing.position()), 0.5f);
   }
 
   /// Walks there by taps on the ground, a few steps at a time, until it is near. A tap that lands on a tree

@@ -29,13 +29,8 @@ TEST_F(CraftPlayTest, WhenTheTargetGoesInMidActionAllStopsCleanly) {
 
   // A fire that goes while an apple cooks on it.
   give("apple", 1);
-  Firepit& fire =
-      *Construction::Create(ConstructionData::Get("campfire"), Player().GetPosition() + Vec3{-1.5f, 0, 1})
-           ->object()
-           .Get<Firepit>();
-  Wait(1);
-  driver->Drag(drive::ScreenPositionOf(SlotOf("apple")), drive::ScreenPositionOf(fire.object().position()),
-               0.5f);
+  Firepit& fire = FireBeside();
+  DragOnto("apple", fire.object());
   Wait(0.5f);
   ASSERT_TRUE(Player().IsDoingAction()) << "cooking";
   fire.object().Destroy();

@@ -50,13 +50,8 @@ TEST_F(NoLoss, AFullBarRefusesASplitAndDropsAnEmptyJug) {
 TEST_F(NoLoss, ACookWhoseItemMovedTakesAndGivesNothing) {
   Bar().AddItem("apple", 1, 72, UniqueID::GenerateUniqueID());
   Bar().AddItem("stone", 1, 0, UniqueID::GenerateUniqueID());
-  const Firepit& fire =
-      *Construction::Create(ConstructionData::Get("campfire"), Player().GetPosition() + Vec3{-1.5f, 0, 1})
-           ->object()
-           .Get<Firepit>();
-  Wait(1);
-  driver->Drag(drive::ScreenPositionOf(SlotOf("apple")), drive::ScreenPositionOf(fire.object().position()),
-               0.5f);
+  const Firepit& fire = FireBeside();
+  DragOnto("apple", fire.object());
   Wait(0.3f);
   ASSERT_TRUE(Player().IsDoingAction());
   driver->Drag(drive::ScreenPositionOf(SlotOf("stone")), drive::ScreenPositionOf(SlotOf("apple")), 0.3f);
