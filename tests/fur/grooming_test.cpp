@@ -14,6 +14,15 @@ constexpr float kBrushSize = 0.2f;
 
 class GroomingTest : public FurTest {
  protected:
+  bool Until(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 100; ++frame) {
+      RunFrames(1);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
   fur::FurCreator Creator() {
     Object& body = Object::Create("Plain");
     auto& renderer = body.Add<MeshRenderer>();
@@ -140,6 +149,25 @@ TEST_F(GroomingTest, MaskedStrandsDrawNothingAndUndoBringsThemBack) {
       EXPECT_NEAR(Distance(rows[s * 5 + 4], rows[s * 5]), 0, 1e-5f);  // collapsed
     }
   }
+}
+
+TEST_F(GroomingTest, ThreadedReadBackHandsTheStrandsOverToBeInstalled) {
+  fur::FurCreator creator = Creator();
+  creator.getPainterProperties().type = PaintType::DELETE_FUR;
+  creator.paintGroom({kBrushAt, kForward}, kBrushAt);
+  creator.copyBuffersToNative();
+  EXPECT_FALSE(creator.installReadBack());  // nothing has arrived in this frame
+  ASSERT_TRUE(Until([&] { return creator.installReadBack(); }));
+  int masked = 0;
+  for (const fur::HairStrand& strand : creator.furContainer().layerStrandsList[0].layerHairStrands)
+    masked += strand.scale.x <= 0;
+  EXPECT_GT(masked, 3);
+
+  {
+    fur::FurCreator dropped = Creator();
+    dropped.copyBuffersToNative();
+  }  // gone before its read-back arrives
+  RunFrames(2);
 }
 
 TEST_F(FurTest, TheExportedMeshIsTheDrawnOne) {

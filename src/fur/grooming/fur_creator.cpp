@@ -163,6 +163,43 @@ bool FurCreator::undo() {
   return true;
 }
 
+void FurCreator::copyBuffersToNative() {
+  const auto start = [](Records& records, const char* what) {
+    records.strands_back = std::make_unique<ReadBack<HairStrand, HairStrandStruct>>();
+    records.strands_back->Start(records.strands, records.count, HairStrand::convertToObject, what);
+    records.grooms_back = std::make_unique<ReadBack<SharedGroom, StrandGroomStruct>>();
+    records.grooms_back->Start(
+        records.grooms, records.count,
+        [](const StrandGroomStruct& groom) { return std::make_shared<const StrandGroom>(groom); }, "Strands");
+  };
+  for (size_t i = 0; i < strands_.size(); ++i) {
+    start(strands_[i], "hairStrandsBuffer");
+    for (Records& level : guides_[i]) start(level, "Clumps in FurContainer");
+  }
+}
+
+bool FurCreator::installReadBack() {
+  bool whole = true;
+  const auto install = [&](Records& records, std::vector<HairStrand>& strands,
+                           std::vector<SharedGroom>& grooms) {
+    if (records.strands_back) {
+      if (auto back = records.strands_back->Take()) strands = std::move(*back), records.strands_back.reset();
+    }
+    if (records.grooms_back) {
+      if (auto back = records.grooms_back->Take()) grooms = std::move(*back), records.grooms_back.reset();
+    }
+    whole = whole && !records.strands_back && !records.grooms_back;
+  };
+  for (size_t i = 0; i < strands_.size(); ++i) {
+    install(strands_[i], coat_.layerStrandsList[i].layerHairStrands, groom_.layers[i].strandsGroomOneToOne);
+    for (size_t k = 0; k < guides_[i].size(); ++k) {
+      install(guides_[i][k], coat_.layerStrandsList[i].clumpsModifiers[k].clumps,
+              groom_.layers[i].clumpModifiers[k].strandsGroom);
+    }
+  }
+  return whole;
+}
+
 std::pair<FurContainer, GroomContainer> FurCreator::Finish() && {
   for (size_t i = 0; i < strands_.size(); ++i) {
     HairStrandLayer& layer = coat_.layerStrandsList[i];
