@@ -212,6 +212,19 @@ TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {
   EXPECT_EQ(groom.activeLayerIndex, 0);
   groom.removeLayer(0);
   EXPECT_EQ(groom.activeLayerIndex, 0);
+  groom.getActiveLayer().addClumpModifier();
+  const std::string layer_id = groom.getActiveLayer().id, level_id = groom.getActiveLayer().clumpModifiers[0].id;
+  groom.duplicateLayer(0);  // copies take their source's values, and the source keeps its ids
+  EXPECT_EQ(groom.activeLayerIndex, 1);
+  EXPECT_EQ(groom.layers[0].id, layer_id);
+  EXPECT_EQ(groom.layers[0].clumpModifiers[0].id, level_id);
+  EXPECT_NE(groom.layers[1].id, layer_id);
+  EXPECT_NE(groom.layers[1].clumpModifiers[0].id, level_id);
+  EXPECT_EQ(groom.layers[1].strandsGroomOneToOne, groom.layers[0].strandsGroomOneToOne);  // shared
+  fur::CardMeshProperties card;
+  card.cardSubdivisionsY = 7;
+  EXPECT_EQ(card.Copy().cardSubdivisionsY, 7);
+
   EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.2f), 1.6f);
   EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.05f), 0.05f);
   EXPECT_EQ(StrandGroom{.isErased = 1}.Clone().isErased, 0);

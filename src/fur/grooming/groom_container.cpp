@@ -12,7 +12,7 @@ std::string ClumpGroomModifier::NewId() {
 ClumpGroomModifier ClumpGroomModifier::Clone() {
   ClumpGroomModifier copy = *this;
   copy.needsUpdate = true;
-  copy.id = id = NewId();
+  copy.id = NewId();
   return copy;
 }
 

@@ -63,7 +63,7 @@ struct ClumpGroomModifier {
   std::string id = NewId();
 
   static std::string NewId();
-  /// A new id for the copy, which the source then takes too, so undo finds them both.
+  /// The source's values and a new id; the source keeps its own.
   ClumpGroomModifier Clone();
 };
 
