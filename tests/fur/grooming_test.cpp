@@ -1,3 +1,4 @@
+#include "fur/ball_mesh.h"
 #include "fur/grooming/fur_creator.h"
 #include "fur/grooming/fur_mesh_creator.h"
 #include "fur/grooming/points_on_mesh_job.h"
@@ -170,6 +171,20 @@ TEST_F(GroomingTest, ThreadedReadBackHandsTheStrandsOverToBeInstalled) {
   RunFrames(2);
 }
 
+TEST_F(FurTest, TheBrushFindsTheNearestHitOnTheBody) {
+  Object& body = Object::Create("Ball");
+  body.SetPosition({0, 1, 0});
+  auto& renderer = body.Add<MeshRenderer>();
+  renderer.SetMesh(Mesh::Create(BallMesh(0.5f)));
+  const fur::MeshBaker baker(renderer, kForward);
+  const auto hit = baker.rayCast({{0.1f, 1, 3}, {0, 0, -1}});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->sourceVertex.z, std::sqrt(0.25f - 0.01f), 0.01f);  // the near side, not the far
+  EXPECT_GT(hit->sourceNormal.z, 0.9f);
+  EXPECT_FALSE(baker.rayCast({{2, 1, 3}, {0, 0, -1}}));
+  EXPECT_FALSE(baker.rayCast({{0, 1, 3}, {0, 0, 1}}));  // away from it
+}
+
 TEST_F(FurTest, TheExportedMeshIsTheDrawnOne) {
   auto& fur = Grow(Coat(30), [](fur::FurRenderer& fur) {
     fur.furRendererSettings.verletSimulationSettings->enableMovement = false;
@@ -213,7 +228,8 @@ TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {
   groom.removeLayer(0);
   EXPECT_EQ(groom.activeLayerIndex, 0);
   groom.getActiveLayer().addClumpModifier();
-  const std::string layer_id = groom.getActiveLayer().id, level_id = groom.getActiveLayer().clumpModifiers[0].id;
+  const std::string layer_id = groom.getActiveLayer().id,
+                    level_id = groom.getActiveLayer().clumpModifiers[0].id;
   groom.duplicateLayer(0);  // copies take their source's values, and the source keeps its ids
   EXPECT_EQ(groom.activeLayerIndex, 1);
   EXPECT_EQ(groom.layers[0].id, layer_id);
