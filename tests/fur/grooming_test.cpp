@@ -228,6 +228,8 @@ TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {
   groom.removeLayer(0);
   EXPECT_EQ(groom.activeLayerIndex, 0);
   groom.getActiveLayer().addClumpModifier();
+  groom.getActiveLayer().strandsGroomOneToOne = {
+      std::make_shared<const StrandGroom>(StrandGroom{.raise = 0.3f})};
   const std::string layer_id = groom.getActiveLayer().id,
                     level_id = groom.getActiveLayer().clumpModifiers[0].id;
   groom.duplicateLayer(0);  // copies take their source's values, and the source keeps its ids
@@ -240,6 +242,13 @@ TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {
   fur::CardMeshProperties card;
   card.cardSubdivisionsY = 7;
   EXPECT_EQ(card.Copy().cardSubdivisionsY, 7);
+
+  const std::string bytes = groom.Serialize();
+  const auto back = fur::GroomContainer::Deserialize(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->layers[1].id, groom.layers[1].id);
+  EXPECT_EQ(*back->layers[0].strandsGroomOneToOne[0], *groom.layers[0].strandsGroomOneToOne[0]);
+  EXPECT_FALSE(fur::GroomContainer::Deserialize(bytes.substr(0, bytes.size() - 3)));
 
   EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.2f), 1.6f);
   EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.05f), 0.05f);

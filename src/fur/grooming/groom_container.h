@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,12 @@ struct GroomContainer {
   /// The active index drops once, and only when it stood at or above the one removed.
   void removeLayer(int index);
   GroomLayer* getLayerById(const std::string& id);
+
+  static constexpr int kFileVersion = 1;
+  /// The compact file: grooms shared between layers are written once for each.
+  std::string Serialize() const;
+  /// None, logged, when truncated, foreign or of another version.
+  static std::optional<GroomContainer> Deserialize(std::string_view bytes);
 };
 
 /// Widths above 0.1 grow fifteen times as fast.
