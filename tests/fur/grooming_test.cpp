@@ -141,6 +141,15 @@ TEST_F(GroomingTest, MaskedStrandsDrawNothingAndUndoBringsThemBack) {
     hidden += strand.scale.x <= 0;
   EXPECT_GT(hidden, 3);
 
+  fur::FurCreator again = Creator();
+  again.getPainterProperties().type = PaintType::DELETE_FUR;
+  again.paintGroom({kBrushAt, kForward}, kBrushAt);
+  again.permanentlyDeleteMaskedStrands();
+  const auto [kept, kept_groom] = std::move(again).Finish();
+  EXPECT_EQ(kept.layerStrandsList[0].layerHairStrands.size(), 100u - hidden);
+  EXPECT_EQ(kept_groom.layers[0].permanentlyDeletedStrands.size(), static_cast<size_t>(hidden));
+  EXPECT_EQ(kept_groom.layers[0].permanentlyDeletedGrooms.size(), static_cast<size_t>(hidden));
+
   auto& fur = Grow(std::move(masked));
   Step(fur, 2);
   const std::vector<Vec3> rows = Rows(fur);

@@ -163,6 +163,26 @@ bool FurCreator::undo() {
   return true;
 }
 
+void FurCreator::permanentlyDeleteMaskedStrands() {
+  auto [coat, groom] = std::move(*this).Finish();
+  for (size_t i = 0; i < coat.layerStrandsList.size(); ++i) {
+    std::vector<HairStrand>& strands = coat.layerStrandsList[i].layerHairStrands;
+    GroomLayer& grooms = groom.layers[i];
+    std::vector<HairStrand> kept;
+    std::vector<SharedGroom> kept_grooms;
+    for (size_t s = 0; s < strands.size(); ++s) {
+      const bool masked = strands[s].scale.x <= 0;
+      (masked ? grooms.permanentlyDeletedStrands : kept).push_back(strands[s]);
+      (masked ? grooms.permanentlyDeletedGrooms : kept_grooms).push_back(grooms.strandsGroomOneToOne[s]);
+    }
+    strands = std::move(kept);
+    grooms.strandsGroomOneToOne = std::move(kept_grooms);
+  }
+  coat_ = std::move(coat);
+  groom_ = std::move(groom);
+  Upload();
+}
+
 void FurCreator::copyBuffersToNative() {
   const auto start = [](Records& records, const char* what) {
     records.strands_back = std::make_unique<ReadBack<HairStrand, HairStrandStruct>>();

@@ -40,6 +40,8 @@ class FurCreator {
   /// Back to the latest record before the index, if there is one.
   bool undo();
 
+  /// Takes the masked strands out of every layer, with their grooms, after those taken out before.
+  void permanentlyDeleteMaskedStrands();
   /// Starts reading every strand and groom back, to be converted on worker threads.
   void copyBuffersToNative();
   /// Installs what has arrived and been converted; answers whether everything has.

@@ -97,6 +97,8 @@ std::string GroomContainer::Serialize() const {
     out.PutText(layer.id);
     PutGrooms(out, layer.strandsGroomOneToOne);
     PutGrooms(out, layer.permanentlyDeletedGrooms);
+    out.Put(static_cast<uint32_t>(layer.permanentlyDeletedStrands.size()));
+    for (const HairStrand& strand : layer.permanentlyDeletedStrands) out.Put(strand.convertToStruct());
     out.Put(static_cast<uint32_t>(layer.clumpModifiers.size()));
     for (const ClumpGroomModifier& level : layer.clumpModifiers) {
       out.Put(level.clumpsSpacing);
@@ -128,6 +130,9 @@ std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes
     layer.id = in.GetText();
     layer.strandsGroomOneToOne = GetGrooms(in);
     layer.permanentlyDeletedGrooms = GetGrooms(in);
+    layer.permanentlyDeletedStrands.resize(in.GetCount(HairStrandStruct::size));
+    for (HairStrand& strand : layer.permanentlyDeletedStrands)
+      strand = HairStrand::convertToObject(in.Get<HairStrandStruct>());
     layer.clumpModifiers.resize(in.GetCount(12));
     for (ClumpGroomModifier& level : layer.clumpModifiers) {
       level.clumpsSpacing = in.Get<float>();

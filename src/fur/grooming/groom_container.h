@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/curve.h"
+#include "fur/fur_container.h"
 #include "fur/grooming/strand_groom.h"
 
 namespace vornly::fur {
@@ -78,6 +79,7 @@ struct GroomLayer {
   std::vector<ClumpGroomModifier> clumpModifiers;
   std::vector<SharedGroom> strandsGroomOneToOne;  // one for each strand of the fur layer
   std::vector<SharedGroom> permanentlyDeletedGrooms;
+  std::vector<HairStrand> permanentlyDeletedStrands;  // the same order
   bool isHidden = false;
   std::string id = ClumpGroomModifier::NewId();
 
