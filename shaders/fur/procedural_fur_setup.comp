@@ -54,7 +54,8 @@ void main() {
 
   StrandFrame frame = FrameOf(strand, float(strand_index));
   vec3 normal = frame.normal, side = frame.side, along;
-  float width_scale = strand.scaleMatrix[2][2] * objectGlobalScale * extraScale;
+  // Fewer strands far off are a little wider, but not so wide that they stand out from the outline.
+  float width_scale = strand.scaleMatrix[2][2] * objectGlobalScale * sqrt(max(extraScale, 0));
   uint row = uint(card.row);
   vec3 center = StrandCenter(strand, frame, row, rows, objectGlobalScale, along);
   if (strand.scaleMatrix[0][0] <= 0) center = frame.root, width_scale = 0;  // masked out: nothing to see

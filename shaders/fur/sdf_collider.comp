@@ -48,7 +48,7 @@ vec3 NearestOnTriangle(vec3 p, vec3 a, vec3 b, vec3 c) {
 void main() {
   uint index = gl_GlobalInvocationID.x;
 #if defined(InitializeSignedDistanceField)
-  if (index < uint(g_SignedDistanceField.length())) g_SignedDistanceField[index] = 0xffffffffu;
+  if (index < uint(g_SignedDistanceField.length())) g_SignedDistanceField[index] = kUntouched;
 #elif defined(ConstructSignedDistanceField)
   if (index >= numTriangles || 3 * index + 2 >= uint(g_TrimeshVertexIndices.length())) return;
   uint vertices = uint(collMeshVertexPositions.length());
@@ -79,7 +79,8 @@ void main() {
 #elif defined(FinalizeSignedDistanceField)
   if (index >= uint(g_SignedDistanceField.length())) return;
   uint value = g_SignedDistanceField[index];
-  float distance = value == 0xffffffffu ? kFar : float(value >> 1) * 1e-5 * ((value & 1u) != 0 ? -1 : 1);
+  if (value == kUntouched) return;  // readers work out its side
+  float distance = float(value >> 1) * 1e-5 * ((value & 1u) != 0 ? -1 : 1);
   g_SignedDistanceField[index] = floatBitsToUint(distance);
 #elif defined(CollideWithVerletNodesKernel)
   if (index >= min(nodesCount, uint(verletNodes.length()))) return;

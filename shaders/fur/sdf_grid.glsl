@@ -16,13 +16,31 @@ ivec3 CellOf(vec3 place) { return ivec3(floor((place - g_Origin.xyz) / g_CellSiz
 vec3 CellCenter(ivec3 cell) { return g_Origin.xyz + (vec3(cell) + 0.5) * g_CellSize; }
 uint CellIndex(ivec3 cell) { return uint((cell.z * g_NumCellsY + cell.y) * g_NumCellsX + cell.x); }
 
-const float kFar = 1e3;  // what a cell far from every triangle holds
+const float kFar = 1e3;             // outside the grid
+const uint kUntouched = 0xffffffffu;  // a cell that no triangle came near
+
+bool Inside(ivec3 cell) { return all(greaterThanEqual(cell, ivec3(0))) && all(lessThan(cell, Cells())); }
+
+// A cell far from the surface lies on the side of the first near one along +x, and no nearer than it.
+float FarCellDistance(ivec3 cell) {
+  for (int x = cell.x + 1; x < g_NumCellsX; ++x) {
+    uint at = CellIndex(ivec3(x, cell.y, cell.z));
+    if (at >= uint(g_SignedDistanceField.length())) break;
+    uint value = g_SignedDistanceField[at];
+    if (value == kUntouched) continue;
+    float beyond = uintBitsToFloat(value), walked = float(x - cell.x) * g_CellSize;
+    return beyond < 0 ? beyond - walked : beyond + walked;
+  }
+  return kFar;
+}
 
 // Of a finished field; outside the grid, far.
 float CellDistance(ivec3 cell) {
-  if (any(lessThan(cell, ivec3(0))) || any(greaterThanEqual(cell, Cells()))) return kFar;
+  if (!Inside(cell)) return kFar;
   uint at = CellIndex(cell);
-  return at < uint(g_SignedDistanceField.length()) ? uintBitsToFloat(g_SignedDistanceField[at]) : kFar;
+  if (at >= uint(g_SignedDistanceField.length())) return kFar;
+  uint value = g_SignedDistanceField[at];
+  return value == kUntouched ? FarCellDistance(cell) : uintBitsToFloat(value);
 }
 
 float DistanceAt(vec3 place) {

@@ -226,6 +226,13 @@ void FurRenderer::BuildFur() {
     start += count;
     drawn_strands_ += resources.strand_count;
   }
+  if (!exporting && moving && common.isSDFCollisionEnabled() && simulation_->nodes()) {
+    for (const Ref<SDFCollider>& other : sdfColliders) {
+      if (other)
+        other->collideWith(simulation_->nodes(), simulation_->nodesCount(), bounds(), fur_mesh_,
+                           sizeof(FurMeshVertex));
+    }
+  }
 }
 
 void FurRenderer::dispatchClumpsKernel(LayerResources& layer) {

@@ -11,6 +11,7 @@
 #include "fur/cull_and_sort_controller.h"
 #include "fur/fur_container.h"
 #include "fur/mesh_baker.h"
+#include "fur/sdf_collider.h"
 #include "fur/sdf_collider_common.h"
 #include "fur/verlet_simulation.h"
 
@@ -29,6 +30,7 @@ class FurRenderer : public Renderer {
   std::string materialPostfix = "Strands";
   std::vector<Ref<SphereCollider>> sphereColliders;
   std::vector<Ref<CapsuleCollider>> capsuleColliders;
+  std::vector<Ref<SDFCollider>> sdfColliders;  // other meshes the strands stay out of
   /// In the body's space: the way the coat lies when nothing else grooms it.
   Vec3 combDirection{0, -0.35f, -1};
 

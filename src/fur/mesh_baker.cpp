@@ -43,6 +43,32 @@ bool MeshBaker::bakeSkinnedMesh(bool isCreateMeshPass) {
   return true;
 }
 
+std::optional<MeshProperties> MeshBaker::rayCast(const Ray& worldRay) const {
+  constexpr int kHits = 10;
+  if (!mesh_ || !renderer_) return std::nullopt;
+  const Gpu::AppendBuffer hits(kHits, sizeof(MeshProperties));
+  hits.SetCount(0);
+  hits.records.Fill(0);
+  const Object& source = renderer_->object();
+  Gpu::Bindings bindings;
+  bindings.Set("transformMatrix", source.local_to_world())
+      .Set("rotationMatrix", Compose(kZero, source.rotation()));
+  bindings.Set("origin", Vec4(worldRay.origin, 0)).Set("direction", Vec4(worldRay.direction, 0));
+  bindings.Set("bakedMesh", baked_).Set("meshIndexBuffer", mesh_->indices()).Set("rayCastHits", hits);
+  Gpu::ComputeProgram::Load("fur/mesh_baker_ray_cast")
+      .DispatchThreads({&bindings}, mesh_->data().triangle_count());
+  const auto found = hits.records.Read<MeshProperties>();
+  const int count = std::min<int>(hits.counter.Read<uint32_t>()[0], kHits);
+  std::optional<MeshProperties> nearest;
+  for (int i = 0; i < count; ++i) {
+    if (!nearest ||
+        Distance(found[i].sourceVertex, worldRay.origin) < Distance(nearest->sourceVertex, worldRay.origin)) {
+      nearest = found[i];
+    }
+  }
+  return nearest;
+}
+
 void MeshBaker::Bake(const Gpu::Buffer& source, const Mat4& transform) {
   const int count = mesh_->data().vertex_count();
   bindings_.Set("sourceMeshData", source).Set("bakedMesh", baked_).Set("verticesCount", count);

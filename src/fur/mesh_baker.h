@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/geometry.h"
 #include "engine/gpu/program.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "fur/records.h"
 
 namespace vornly::fur {
 
@@ -21,6 +25,9 @@ class MeshBaker {
   bool isSkinnedMesh() const;
   /// The root bone's when skinned.
   Vec3 getObjectPosition() const;
+  /// The hit nearest the ray's origin, in the world, of the first ten that the device finds; its tangent
+  /// holds the triangle's weights and, in w, the triangle. Waits for the device.
+  std::optional<MeshProperties> rayCast(const Ray& worldRay) const;
   const Gpu::Buffer& bakedMesh() const { return baked_; }
   const Gpu::Buffer& getIndexBuffer() const { return mesh_->indices(); }
   const Asset<Mesh>& mesh() const { return mesh_; }

@@ -38,12 +38,6 @@ struct VerletSimulationSettings {
     return collideWithSourceMesh && enableMovement && !isUnsupportedSDFPlatform;
   }
   bool isSDFCollisionEnabled() const { return enableMovement && !isUnsupportedSDFPlatform; }
-  /// Every field but the field's padding, which keeps its default.
-  VerletSimulationSettings CopyForNewLayer() const {
-    VerletSimulationSettings copy = *this;
-    copy.extraPaddingInCells = VerletSimulationSettings{}.extraPaddingInCells;
-    return copy;
-  }
 };
 
 struct FurRendererSettings {

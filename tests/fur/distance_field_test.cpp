@@ -78,5 +78,31 @@ TEST_F(DistanceFieldTest, StrandsThatDroopEndUpOutsideTheBody) {
   EXPECT_GT(fallen, 10);
 }
 
+TEST_F(FurTest, StrandsStayOutOfOtherMeshesThatCollide) {
+  Object& ball = Object::Create("Ball").SetPosition({0.05f, 0.05f, 0.2f});
+  ball.Add<MeshRenderer>().SetMesh(Mesh::Create(BallMesh(0.1f)));
+  auto& collider = ball.Add<fur::SDFCollider>(
+      [](fur::SDFCollider& c) { c.verletSimulationSettings = {{.sdfColliderResolution = 10}}; });
+  auto& fur = Grow(Coat(100), [&](fur::FurRenderer& fur) {
+    fur.furRendererSettings.verletSimulationSettings =
+        fur::VerletSimulationSettings{.stiffnessRoot = 0, .stiffnessTip = 0};
+    fur.sdfColliders = {collider};
+  });
+  for (int i = 0; i < 30; ++i) {
+    RunFrames(1);
+    collider.updateSDF();
+    fur.updateAndRenderFur();
+  }
+  int near = 0;
+  const std::vector<Vec3> rows = Rows(fur);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i % 5 == 0) continue;
+    const float reach = Distance(rows[i], ball.position());
+    EXPECT_GT(reach, 0.1f - 0.004f) << "node " << i;
+    near += reach < 0.13f;
+  }
+  EXPECT_GT(near, 3);
+}
+
 }  // namespace
 }  // namespace vornly::testing

@@ -1,3 +1,4 @@
+#include "fur/ball_mesh.h"
 #include "fur/grooming/fur_creator.h"
 #include "fur/grooming/fur_mesh_creator.h"
 #include "fur/grooming/points_on_mesh_job.h"
@@ -14,6 +15,15 @@ constexpr float kBrushSize = 0.2f;
 
 class GroomingTest : public FurTest {
  protected:
+  bool Until(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 100; ++frame) {
+      RunFrames(1);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
   fur::FurCreator Creator() {
     Object& body = Object::Create("Plain");
     auto& renderer = body.Add<MeshRenderer>();
@@ -131,6 +141,15 @@ TEST_F(GroomingTest, MaskedStrandsDrawNothingAndUndoBringsThemBack) {
     hidden += strand.scale.x <= 0;
   EXPECT_GT(hidden, 3);
 
+  fur::FurCreator again = Creator();
+  again.getPainterProperties().type = PaintType::DELETE_FUR;
+  again.paintGroom({kBrushAt, kForward}, kBrushAt);
+  again.permanentlyDeleteMaskedStrands();
+  const auto [kept, kept_groom] = std::move(again).Finish();
+  EXPECT_EQ(kept.layerStrandsList[0].layerHairStrands.size(), 100u - hidden);
+  EXPECT_EQ(kept_groom.layers[0].permanentlyDeletedStrands.size(), static_cast<size_t>(hidden));
+  EXPECT_EQ(kept_groom.layers[0].permanentlyDeletedGrooms.size(), static_cast<size_t>(hidden));
+
   auto& fur = Grow(std::move(masked));
   Step(fur, 2);
   const std::vector<Vec3> rows = Rows(fur);
@@ -140,6 +159,39 @@ TEST_F(GroomingTest, MaskedStrandsDrawNothingAndUndoBringsThemBack) {
       EXPECT_NEAR(Distance(rows[s * 5 + 4], rows[s * 5]), 0, 1e-5f);  // collapsed
     }
   }
+}
+
+TEST_F(GroomingTest, ThreadedReadBackHandsTheStrandsOverToBeInstalled) {
+  fur::FurCreator creator = Creator();
+  creator.getPainterProperties().type = PaintType::DELETE_FUR;
+  creator.paintGroom({kBrushAt, kForward}, kBrushAt);
+  creator.copyBuffersToNative();
+  EXPECT_FALSE(creator.installReadBack());  // nothing has arrived in this frame
+  ASSERT_TRUE(Until([&] { return creator.installReadBack(); }));
+  int masked = 0;
+  for (const fur::HairStrand& strand : creator.furContainer().layerStrandsList[0].layerHairStrands)
+    masked += strand.scale.x <= 0;
+  EXPECT_GT(masked, 3);
+
+  {
+    fur::FurCreator dropped = Creator();
+    dropped.copyBuffersToNative();
+  }  // gone before its read-back arrives
+  RunFrames(2);
+}
+
+TEST_F(FurTest, TheBrushFindsTheNearestHitOnTheBody) {
+  Object& body = Object::Create("Ball");
+  body.SetPosition({0, 1, 0});
+  auto& renderer = body.Add<MeshRenderer>();
+  renderer.SetMesh(Mesh::Create(BallMesh(0.5f)));
+  const fur::MeshBaker baker(renderer, kForward);
+  const auto hit = baker.rayCast({{0.1f, 1, 3}, {0, 0, -1}});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->sourceVertex.z, std::sqrt(0.25f - 0.01f), 0.01f);  // the near side, not the far
+  EXPECT_GT(hit->sourceNormal.z, 0.9f);
+  EXPECT_FALSE(baker.rayCast({{2, 1, 3}, {0, 0, -1}}));
+  EXPECT_FALSE(baker.rayCast({{0, 1, 3}, {0, 0, 1}}));  // away from it
 }
 
 TEST_F(FurTest, TheExportedMeshIsTheDrawnOne) {
@@ -184,6 +236,29 @@ TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {
   EXPECT_EQ(groom.activeLayerIndex, 0);
   groom.removeLayer(0);
   EXPECT_EQ(groom.activeLayerIndex, 0);
+  groom.getActiveLayer().addClumpModifier();
+  groom.getActiveLayer().strandsGroomOneToOne = {
+      std::make_shared<const StrandGroom>(StrandGroom{.raise = 0.3f})};
+  const std::string layer_id = groom.getActiveLayer().id,
+                    level_id = groom.getActiveLayer().clumpModifiers[0].id;
+  groom.duplicateLayer(0);  // copies take their source's values, and the source keeps its ids
+  EXPECT_EQ(groom.activeLayerIndex, 1);
+  EXPECT_EQ(groom.layers[0].id, layer_id);
+  EXPECT_EQ(groom.layers[0].clumpModifiers[0].id, level_id);
+  EXPECT_NE(groom.layers[1].id, layer_id);
+  EXPECT_NE(groom.layers[1].clumpModifiers[0].id, level_id);
+  EXPECT_EQ(groom.layers[1].strandsGroomOneToOne, groom.layers[0].strandsGroomOneToOne);  // shared
+  fur::CardMeshProperties card;
+  card.cardSubdivisionsY = 7;
+  EXPECT_EQ(card.Copy().cardSubdivisionsY, 7);
+
+  const std::string bytes = groom.Serialize();
+  const auto back = fur::GroomContainer::Deserialize(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->layers[1].id, groom.layers[1].id);
+  EXPECT_EQ(*back->layers[0].strandsGroomOneToOne[0], *groom.layers[0].strandsGroomOneToOne[0]);
+  EXPECT_FALSE(fur::GroomContainer::Deserialize(bytes.substr(0, bytes.size() - 3)));
+
   EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.2f), 1.6f);
   EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.05f), 0.05f);
   EXPECT_EQ(StrandGroom{.isErased = 1}.Clone().isErased, 0);

@@ -163,6 +163,63 @@ bool FurCreator::undo() {
   return true;
 }
 
+void FurCreator::permanentlyDeleteMaskedStrands() {
+  auto [coat, groom] = std::move(*this).Finish();
+  for (size_t i = 0; i < coat.layerStrandsList.size(); ++i) {
+    std::vector<HairStrand>& strands = coat.layerStrandsList[i].layerHairStrands;
+    GroomLayer& grooms = groom.layers[i];
+    std::vector<HairStrand> kept;
+    std::vector<SharedGroom> kept_grooms;
+    for (size_t s = 0; s < strands.size(); ++s) {
+      const bool masked = strands[s].scale.x <= 0;
+      (masked ? grooms.permanentlyDeletedStrands : kept).push_back(strands[s]);
+      (masked ? grooms.permanentlyDeletedGrooms : kept_grooms).push_back(grooms.strandsGroomOneToOne[s]);
+    }
+    strands = std::move(kept);
+    grooms.strandsGroomOneToOne = std::move(kept_grooms);
+  }
+  coat_ = std::move(coat);
+  groom_ = std::move(groom);
+  Upload();
+}
+
+void FurCreator::copyBuffersToNative() {
+  const auto start = [](Records& records, const char* what) {
+    records.strands_back = std::make_unique<ReadBack<HairStrand, HairStrandStruct>>();
+    records.strands_back->Start(records.strands, records.count, HairStrand::convertToObject, what);
+    records.grooms_back = std::make_unique<ReadBack<SharedGroom, StrandGroomStruct>>();
+    records.grooms_back->Start(
+        records.grooms, records.count,
+        [](const StrandGroomStruct& groom) { return std::make_shared<const StrandGroom>(groom); }, "Strands");
+  };
+  for (size_t i = 0; i < strands_.size(); ++i) {
+    start(strands_[i], "hairStrandsBuffer");
+    for (Records& level : guides_[i]) start(level, "Clumps in FurContainer");
+  }
+}
+
+bool FurCreator::installReadBack() {
+  bool whole = true;
+  const auto install = [&](Records& records, std::vector<HairStrand>& strands,
+                           std::vector<SharedGroom>& grooms) {
+    if (records.strands_back) {
+      if (auto back = records.strands_back->Take()) strands = std::move(*back), records.strands_back.reset();
+    }
+    if (records.grooms_back) {
+      if (auto back = records.grooms_back->Take()) grooms = std::move(*back), records.grooms_back.reset();
+    }
+    whole = whole && !records.strands_back && !records.grooms_back;
+  };
+  for (size_t i = 0; i < strands_.size(); ++i) {
+    install(strands_[i], coat_.layerStrandsList[i].layerHairStrands, groom_.layers[i].strandsGroomOneToOne);
+    for (size_t k = 0; k < guides_[i].size(); ++k) {
+      install(guides_[i][k], coat_.layerStrandsList[i].clumpsModifiers[k].clumps,
+              groom_.layers[i].clumpModifiers[k].strandsGroom);
+    }
+  }
+  return whole;
+}
+
 std::pair<FurContainer, GroomContainer> FurCreator::Finish() && {
   for (size_t i = 0; i < strands_.size(); ++i) {
     HairStrandLayer& layer = coat_.layerStrandsList[i];

@@ -4,6 +4,7 @@
 
 #include "fur/fur_container.h"
 #include "fur/grooming/groom_container.h"
+#include "fur/grooming/read_back.h"
 #include "fur/mesh_baker.h"
 
 namespace vornly::fur {
@@ -39,6 +40,14 @@ class FurCreator {
   /// Back to the latest record before the index, if there is one.
   bool undo();
 
+  /// Takes the masked strands out of every layer, with their grooms, after those taken out before.
+  void permanentlyDeleteMaskedStrands();
+  /// Starts reading every strand and groom back, to be converted on worker threads.
+  void copyBuffersToNative();
+  /// Installs what has arrived and been converted; answers whether everything has.
+  bool installReadBack();
+  const FurContainer& furContainer() const { return coat_; }
+
   /// The coat and the grooms as the device now holds them.
   std::pair<FurContainer, GroomContainer> Finish() &&;
 
@@ -46,6 +55,8 @@ class FurCreator {
   struct Records {
     Gpu::Buffer strands, grooms;
     int count = 0;
+    std::unique_ptr<ReadBack<HairStrand, HairStrandStruct>> strands_back;
+    std::unique_ptr<ReadBack<SharedGroom, StrandGroomStruct>> grooms_back;
   };
 
   void Upload();

@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include "engine/core/log.h"
+#include "fur/byte_stream.h"
+
 namespace vornly::fur {
 
 std::string ClumpGroomModifier::NewId() {
@@ -12,7 +15,7 @@ std::string ClumpGroomModifier::NewId() {
 ClumpGroomModifier ClumpGroomModifier::Clone() {
   ClumpGroomModifier copy = *this;
   copy.needsUpdate = true;
-  copy.id = id = NewId();
+  copy.id = NewId();
   return copy;
 }
 
@@ -59,6 +62,90 @@ void GroomContainer::removeLayer(int index) {
 GroomLayer* GroomContainer::getLayerById(const std::string& id) {
   const auto found = std::ranges::find(layers, id, &GroomLayer::id);
   return found == layers.end() ? nullptr : &*found;
+}
+
+namespace {
+
+constexpr uint32_t kMagic = 0x52474656;  // "VFGR"
+
+void PutGrooms(ByteWriter& out, const std::vector<SharedGroom>& grooms) {
+  out.Put(static_cast<uint32_t>(grooms.size()));
+  for (const SharedGroom& groom : grooms) out.Put(*groom);
+}
+
+std::vector<SharedGroom> GetGrooms(ByteReader& in) {
+  std::vector<SharedGroom> grooms(in.GetCount(sizeof(StrandGroom)));
+  for (SharedGroom& groom : grooms) groom = std::make_shared<const StrandGroom>(in.Get<StrandGroom>());
+  return grooms;
+}
+
+}  // namespace
+
+std::string GroomContainer::Serialize() const {
+  ByteWriter out;
+  out.PutHeader(kMagic, kFileVersion);
+  out.Put(worldScale);
+  out.Put(activeLayerIndex);
+  out.Put(_painterProperties);
+  out.Put(static_cast<uint32_t>(layers.size()));
+  for (const GroomLayer& layer : layers) {
+    out.Put(layer.distanceBetweenStrands);
+    for (float value : {layer.minHeight, layer.maxHeight, layer.minWidth, layer.maxWidth,
+                        layer.randomRotation, layer.randomHeight})
+      out.Put(value);
+    out.Put(static_cast<uint8_t>(layer.isHidden));
+    out.PutText(layer.id);
+    PutGrooms(out, layer.strandsGroomOneToOne);
+    PutGrooms(out, layer.permanentlyDeletedGrooms);
+    out.Put(static_cast<uint32_t>(layer.permanentlyDeletedStrands.size()));
+    for (const HairStrand& strand : layer.permanentlyDeletedStrands) out.Put(strand.convertToStruct());
+    out.Put(static_cast<uint32_t>(layer.clumpModifiers.size()));
+    for (const ClumpGroomModifier& level : layer.clumpModifiers) {
+      out.Put(level.clumpsSpacing);
+      out.PutCurve(level.attractionCurve);
+      out.PutText(level.id);
+      PutGrooms(out, level.strandsGroom);
+    }
+  }
+  return std::move(out).Finish();
+}
+
+std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes) {
+  ByteReader in(bytes);
+  if (in.Get<uint32_t>() != kMagic || in.Get<uint32_t>() != kFileVersion) {
+    Log::Warning("Not a groom file of version {}", kFileVersion);
+    return std::nullopt;
+  }
+  GroomContainer groom;
+  groom.worldScale = in.Get<float>();
+  groom.activeLayerIndex = in.Get<int>();
+  groom._painterProperties = in.Get<PainterProperties>();
+  groom.layers.resize(in.GetCount(32));
+  for (GroomLayer& layer : groom.layers) {
+    layer.distanceBetweenStrands = in.Get<float>();
+    for (float* value : {&layer.minHeight, &layer.maxHeight, &layer.minWidth, &layer.maxWidth,
+                         &layer.randomRotation, &layer.randomHeight})
+      *value = in.Get<float>();
+    layer.isHidden = in.Get<uint8_t>() != 0;
+    layer.id = in.GetText();
+    layer.strandsGroomOneToOne = GetGrooms(in);
+    layer.permanentlyDeletedGrooms = GetGrooms(in);
+    layer.permanentlyDeletedStrands.resize(in.GetCount(HairStrandStruct::size));
+    for (HairStrand& strand : layer.permanentlyDeletedStrands)
+      strand = HairStrand::convertToObject(in.Get<HairStrandStruct>());
+    layer.clumpModifiers.resize(in.GetCount(12));
+    for (ClumpGroomModifier& level : layer.clumpModifiers) {
+      level.clumpsSpacing = in.Get<float>();
+      level.attractionCurve = in.GetCurve();
+      level.id = in.GetText();
+      level.strandsGroom = GetGrooms(in);
+    }
+  }
+  if (in.failed() || !in.at_end()) {
+    Log::Warning("A groom file is truncated or damaged");
+    return std::nullopt;
+  }
+  return groom;
 }
 
 float getInterpolatedWidth(float width) { return width > 0.1f ? (width - 0.1f) * 15 + 0.1f : width; }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/curve.h"
+#include "fur/fur_container.h"
 #include "fur/grooming/strand_groom.h"
 
 namespace vornly::fur {
@@ -63,7 +65,7 @@ struct ClumpGroomModifier {
   std::string id = NewId();
 
   static std::string NewId();
-  /// A new id for the copy, which the source then takes too, so undo finds them both.
+  /// The source's values and a new id; the source keeps its own.
   ClumpGroomModifier Clone();
 };
 
@@ -77,6 +79,7 @@ struct GroomLayer {
   std::vector<ClumpGroomModifier> clumpModifiers;
   std::vector<SharedGroom> strandsGroomOneToOne;  // one for each strand of the fur layer
   std::vector<SharedGroom> permanentlyDeletedGrooms;
+  std::vector<HairStrand> permanentlyDeletedStrands;  // the same order
   bool isHidden = false;
   std::string id = ClumpGroomModifier::NewId();
 
@@ -101,6 +104,12 @@ struct GroomContainer {
   /// The active index drops once, and only when it stood at or above the one removed.
   void removeLayer(int index);
   GroomLayer* getLayerById(const std::string& id);
+
+  static constexpr int kFileVersion = 1;
+  /// The compact file: grooms shared between layers are written once for each.
+  std::string Serialize() const;
+  /// None, logged, when truncated, foreign or of another version.
+  static std::optional<GroomContainer> Deserialize(std::string_view bytes);
 };
 
 /// Widths above 0.1 grow fifteen times as fast.

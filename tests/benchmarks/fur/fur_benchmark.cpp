@@ -30,8 +30,9 @@ fur::FurContainer Coat(const MeshData& ball, int strands) {
   return coat;
 }
 
-/// Building and moving a coat on the device each frame: "device" is the whole frame's compute, "cpu" what
-/// the processor spends issuing it, which should not grow with the strands.
+/// Building and moving a coat on the device each frame, as the pet does (the second number 0) and with the
+/// body's distance field (1): the time is the whole frame's compute, "cpu_ms" what the processor spends
+/// issuing it, which should not grow with the strands.
 void FurCompute(benchmark::State& state) {
   testing::TempFolder data;
   Engine engine({.data_folder = data.path()});
@@ -46,6 +47,8 @@ void FurCompute(benchmark::State& state) {
   auto& fur = body.Add<fur::FurRenderer>([&](fur::FurRenderer& fur) {
     fur.furContainer =
         std::make_shared<const fur::FurContainer>(Coat(ball, static_cast<int>(state.range(0))));
+    fur.furRendererSettings.verletSimulationSettings =
+        fur::VerletSimulationSettings{.collideWithSourceMesh = state.range(1) != 0};
   });
   for (int i = 0; i < 12; ++i) {
     engine.RunFrame(1 / 45.f, false);
@@ -68,11 +71,7 @@ void FurCompute(benchmark::State& state) {
   state.counters["strands"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(FurCompute)
-    ->Arg(3000)
-    ->Arg(6000)
-    ->Arg(12000)
-    ->Arg(24000)
-    ->Arg(48000)
+    ->ArgsProduct({{3000, 6000, 12000, 24000, 48000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

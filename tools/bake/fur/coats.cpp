@@ -157,7 +157,8 @@ fur::PaintType BrushNamed(const std::string& name) {
 }
 
 /// The recipe's strokes with the grooming tools, on the device: "from" and "to" in the model's space.
-fur::FurContainer Groomed(fur::FurContainer coat, const Json& recipe, const MeshData& mesh) {
+std::pair<fur::FurContainer, fur::GroomContainer> Groomed(fur::FurContainer coat, const Json& recipe,
+                                                          const MeshData& mesh) {
   fur::GroomContainer groom;
   groom.layers.clear();
   for (size_t i = 0; i < coat.layerStrandsList.size(); ++i) {
@@ -198,12 +199,13 @@ fur::FurContainer Groomed(fur::FurContainer coat, const Json& recipe, const Mesh
       }
     }
   }
-  auto groomed = std::move(creator).Finish().first;
+  auto groomed = std::move(creator).Finish();
   body.DestroyNow();
   return groomed;
 }
 
-std::string Coat(const std::string& name) {
+/// The coat, and its grooms for the tools to go on from.
+void Coat(const std::string& name, Output& output) {
   const Json recipe = ReadJsonInput(fmt::format("{}/{}.json", kRecipes, name));
   const ModelData model = ReadBakedModel("Animals/" + name);
   const auto body = std::ranges::find(model.nodes, std::string("Body"), &ModelData::Node::name);
@@ -218,7 +220,9 @@ std::string Coat(const std::string& name) {
         GroomLayer(recipe["layers"].items()[i], mesh, model, fur_map, static_cast<int>(i)));
   }
   coat.initLods();
-  return Groomed(std::move(coat), recipe, mesh).Serialize();
+  const auto [groomed, grooms] = Groomed(std::move(coat), recipe, mesh);
+  output.AddFile(fmt::format("Fur/{}.fur", name), groomed.Serialize());
+  output.AddFile(fmt::format("Fur/{}.groom", name), grooms.Serialize());
 }
 
 }  // namespace
@@ -231,7 +235,7 @@ void AddCoatJobs(Jobs& jobs) {
          .inputs = {fmt::format("{}/{}.json", kRecipes, name), "tools/bake/fur", "src/fur", "shaders/fur"},
          .reads = {model},
          .needs_gpu = true,
-         .run = [name](Output& output) { output.AddFile(fmt::format("Fur/{}.fur", name), Coat(name)); }});
+         .run = [name](Output& output) { Coat(name, output); }});
   }
   AddFurPictureJobs(jobs);
   AddWhiskerJobs(jobs);
