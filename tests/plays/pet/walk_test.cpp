@@ -98,11 +98,9 @@ TEST_F(WalkTest, ThePetCannotLeaveTheWorld) {
 
 TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
   GoWalking();
-  Object* pal = nullptr;
-  for (const Ref<Object>& found : FindAllWithTag("More")) pal = found.get();
-  ASSERT_NE(pal, nullptr) << "two friends are out";
-  StandBefore(pal->position(), 3);
-  Play("key W 1.5");
+  // The first friends out are the cat and the bear; the cat stands by the path to the pond.
+  ASSERT_TRUE(IsActive("Cat_1"));
+  Play("key D 0.2\nkey W 2");
   ASSERT_TRUE(IsActive("FriendPanel"));
   Play("tap FriendPanel/Close\nwait 0.5");
   EXPECT_FALSE(IsActive("FriendPanel"));
