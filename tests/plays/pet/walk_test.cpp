@@ -106,8 +106,8 @@ TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
   EXPECT_FALSE(IsActive("FriendPanel"));
 
   auto& trolley = *FindInScene<MiningTrolley>();
-  const Vec3 side = trolley.object().position() + trolley.object().right() * 2.4f;
-  Pet().SetPosition(side + kUp * 0.3f);
+  const Object& cart = *trolley.object().parent();
+  Pet().SetPosition(cart.position() + cart.right() * 2.4f + kUp * 0.3f);
   ASSERT_TRUE(Until([] { return IsActive("GetOn"); }, 2));
   Tap("GetOn");
   EXPECT_TRUE(trolley.IsOn);
