@@ -127,6 +127,14 @@ Object& AddRatePanel(Object& canvas, UIMainScene& scene) {
 
 }  // namespace
 
+Button& AddTool(UIMainScene& scene, int slot, std::string name, std::string icon, Color color) {
+  constexpr int kTools = 4;
+  const Grid column = Column(kTools, Vec2{60}, 34, Anchor::kTopLeft, {16, 96});
+  const std::string caption = name;
+  return AddIconButton(*scene.TalkingPanel, std::move(name), std::move(icon), column[slot],
+                       {.color = color, .caption = caption});
+}
+
 UIMainScene& AddPetInterface(const Elsewhere& elsewhere) {
   Object& canvas = AddCanvas();
   auto& scene = canvas.Add<UIMainScene>();

@@ -7,6 +7,7 @@
 #include "content/kit/dialog.h"
 #include "content/kit/grid.h"
 #include "content/pet/pet_graph.h"
+#include "content/pet/pet_interface.h"
 #include "engine/render/model.h"
 
 namespace vornly::content {
@@ -65,11 +66,9 @@ void AddPetPanels(Object& canvas, UIMainScene& scene, VirtualCamera& talk_camera
   AddPhotoPanel(canvas, photo);
   AddFamilyPanel(canvas, scene, talk_camera);
 
-  const Grid column = Column(4, Vec2{60}, 34, Anchor::kTopLeft, {16, 96});
-  AddIconButton(*scene.TalkingPanel, "Photo", "photo_camera", column[0], {.color = kSky, .caption = "Photo"})
+  AddTool(scene, 0, "Photo", "photo_camera", kSky)
       .Clicked.Add(&photo, &ScreenShotControl::CaptureRenderTexture);
-  AddIconButton(*scene.TalkingPanel, "Family", "groups", column[1], {.color = kOrange, .caption = "Family"})
-      .Clicked.Add(&scene, &UIMainScene::ShowMore);
+  AddTool(scene, 1, "Family", "groups", kOrange).Clicked.Add(&scene, &UIMainScene::ShowMore);
 }
 
 }  // namespace vornly::content

@@ -3,6 +3,7 @@
 #include "app/panels/ui_weather.h"
 #include "content/kit/dialog.h"
 #include "content/kit/grid.h"
+#include "content/pet/pet_interface.h"
 #include "engine/render/environment.h"
 #include "services/sky/sky.h"
 
@@ -105,11 +106,8 @@ void AddWeatherPanels(Object& canvas, UIMainScene& scene) {
   AddWeatherPanel(canvas, weather);
   AddTimePanel(canvas, weather);
 
-  const Grid column = Column(4, Vec2{60}, 34, Anchor::kTopLeft, {16, 96});
-  AddIconButton(*scene.TalkingPanel, "Weather", "wb_cloudy", column[2], {.color = kSky, .caption = "Weather"})
-      .Clicked.Add(&weather, &UIWeather::ShowWeather);
-  AddIconButton(*scene.TalkingPanel, "Time", "schedule", column[3], {.color = kOrange, .caption = "Time"})
-      .Clicked.Add(&weather, &UIWeather::ShowTime);
+  AddTool(scene, 2, "Weather", "wb_cloudy", kSky).Clicked.Add(&weather, &UIWeather::ShowWeather);
+  AddTool(scene, 3, "Time", "schedule", kOrange).Clicked.Add(&weather, &UIWeather::ShowTime);
 }
 
 }  // namespace vornly::content

@@ -106,13 +106,15 @@ MiningTrolley& AddTrolley(Object& world) {
   Object& cart = world.AddChild("Trolley", points[0]);
   cart.Add<RigidBody>().SetKinematic(true);
   AddProp(cart, "Meadow/Trolley", {0, 0.1f, 0});
-  cart.Add<BoxCollider>().SetSize({1.2f, 1.1f, 1.7f}).SetCenter({0, 0.65f, 0});
-  Object& reach = cart.AddChild("Reach");
-  reach.Add<BoxCollider>().SetSize({4, 2.5f, 4.2f}).SetCenter({0, 1.2f, 0}).SetTrigger(true);
+  // Low, so that a rider who gets off stands in the tub and can hop out.
+  cart.Add<BoxCollider>().SetSize({1.2f, 0.45f, 1.7f}).SetCenter({0, 0.25f, 0});
   auto& runner = cart.Add<TrackRunner>();
   runner.points = points;
   runner.speed = 2.2f;
-  return cart.Add<MiningTrolley>();
+  // A rider sits 1.5 above the seat, which is in the tub.
+  Object& seat = cart.AddChild("Seat", {0, -1, 0});
+  seat.Add<BoxCollider>().SetSize({4, 2.5f, 4.2f}).SetCenter({0, 2.2f, 0}).SetTrigger(true);
+  return seat.Add<MiningTrolley>();
 }
 
 /// Each stands by the path, turned toward where the pet comes from, and is off until walk mode shows it.

@@ -32,7 +32,7 @@ void AddWalking(Object& pet) {
   walk.StepTriggers.emplace_back(feet);
   walk.SetEnabled(false);
 
-  // The cameras aim a little above the feet, and ease after the pet.
+  // What the talking camera follows.
   pet.AddChild("FollowTarget").Add<FollowTarget>().TargetTrans = pet;
 }
 

@@ -137,7 +137,7 @@ void Sky::SetSeason(Season season) {
   }
 }
 
-float Sky::Night() const { return 1 - SmoothStep(-0.18f, 0.22f, SunHeight(hour_)); }
+float Sky::Night() const { return 1 - SmoothStep(-0.28f, 0.12f, SunHeight(hour_)); }
 
 void Sky::OnFrame() {
   const float hours = 24 * Time::Delta() / day_seconds;
@@ -197,16 +197,16 @@ void Sky::OnLateFrame() {
 void Sky::Dress() {
   const float height = SunHeight(hour_);
   const float night = Night();
-  const float dusk = (1 - Clamp01(std::abs(height) / 0.35f)) * (1 - night * 0.5f);
+  const float dusk = (1 - Clamp01(std::abs(height) / 0.45f)) * (1 - night * 0.6f);
   const float grey = shown_.clouds * 0.85f;
   const bool winter = season_ == Season::Winter;
 
   Environment& air = Environment::Current();
   Color sky = Mix(day_sky, Color::Hex(0x1E2E63), night);
-  sky = Mix(sky, Color::Hex(0xF49A72), dusk * 0.6f);
+  sky = Mix(sky, Color::Hex(0xF2906E), dusk * 0.8f);
   sky = Mix(sky, Color::Hex(night > 0.5f ? 0x2A3346 : 0x8E9BAA), grey);
   Color fog = Mix(day_fog, Color::Hex(0x34467A), night);
-  fog = Mix(fog, Color::Hex(0xF8C6A0), dusk * 0.7f);
+  fog = Mix(fog, Color::Hex(0xFBC39A), dusk * 0.85f);
   fog = Mix(fog, Color::Hex(night > 0.5f ? 0x3A4358 : 0xBAC2CB), grey);
   if (winter || shown_.snow > 0) fog = Mix(fog, Color::Hex(0xE4EAF2), (1 - night) * 0.5f);
   air.sky_color = Mix(sky, kWhite, flash_ * 0.7f);
@@ -227,7 +227,8 @@ void Sky::Dress() {
     const float elevation = night > 0.5f ? 45.f : std::max(8.f, 60 * height);
     const Vec3 toward = Euler(-elevation, azimuth, 0) * kForward;
     sun_->object().SetRotation(LookRotation(-toward));
-    sun_->color = Mix(Mix(Color::Hex(0xFFF5E4), Color::Hex(0xFFB67A), dusk), Color::Hex(0xA9BCFF), night);
+    sun_->color =
+        Mix(Mix(Color::Hex(0xFFF5E4), Color::Hex(0xFFA565), dusk * 1.2f), Color::Hex(0xA9BCFF), night);
     sun_->intensity = Lerp(1.f, 0.32f, night) * (1 - shown_.dimming);
     sun_->shadow_strength = Lerp(1.f, 0.4f, std::max(night, grey));
   }

@@ -7,6 +7,7 @@
 #include "app/walk/water_surface.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
+#include "engine/input/feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/scene/find.h"
@@ -88,6 +89,29 @@ TEST_F(WalkTest, EachPetSceneLeadsToTheOtherAndAGameReturnsToTheOneThatWasLeft) 
   Play("tap Back\nuntil scene MainScene2\nwait 1\ntap Meadow\nuntil scene MainScene");
 }
 
+TEST_F(WalkTest, AGamepadsStickSetsThePaceAndTheAnimatorsSpeed) {
+  GoWalking();
+  struct Case {
+    float h, v;
+    float speed;  // as a share of the scene's run
+    float animated;
+  };
+  const float walk = Walker().walkSpeed / Walker().runSpeed;
+  for (const auto& [h, v, speed, animated] :
+       {Case{0, 0.5f, walk, 1}, Case{0, 0.95f, 1, 2}, Case{0, -0.5f, walk, 0.2f}, Case{0.05f, 0, 0, 0}}) {
+    const Vec3 start = Pet().position(), facing = Pet().forward();
+    Input::Feed(GamepadAxis::LeftX, h);
+    Input::Feed(GamepadAxis::LeftY, v);
+    Wait(1);
+    EXPECT_FLOAT_EQ(Walker().speed, speed * Walker().runSpeed) << h << " " << v;
+    EXPECT_NEAR(Pet().Get<Animator>()->GetFloat("Speed"), animated, 0.02f) << h << " " << v;
+    EXPECT_EQ(Dot(Pet().position() - start, facing) < 0, v < 0) << "backwards only when pulled back";
+    Input::Feed(GamepadAxis::LeftX, 0);
+    Input::Feed(GamepadAxis::LeftY, 0);
+    Wait(0.5f);
+  }
+}
+
 TEST_F(WalkTest, ThePetCannotLeaveTheWorld) {
   GoWalking();
   Pet().SetRotation(LookRotation({0.3f, 0, 1}));
@@ -98,18 +122,16 @@ TEST_F(WalkTest, ThePetCannotLeaveTheWorld) {
 
 TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
   GoWalking();
-  Object* pal = nullptr;
-  for (const Ref<Object>& found : FindAllWithTag("More")) pal = found.get();
-  ASSERT_NE(pal, nullptr) << "two friends are out";
-  StandBefore(pal->position(), 3);
-  Play("key W 1.5");
+  // The first friends out are the cat and the bear; the cat stands by the path to the pond.
+  ASSERT_TRUE(IsActive("Cat_1"));
+  Play("key D 0.2\nkey W 2");
   ASSERT_TRUE(IsActive("FriendPanel"));
   Play("tap FriendPanel/Close\nwait 0.5");
   EXPECT_FALSE(IsActive("FriendPanel"));
 
   auto& trolley = *FindInScene<MiningTrolley>();
-  const Vec3 side = trolley.object().position() + trolley.object().right() * 2.4f;
-  Pet().SetPosition(side + kUp * 0.3f);
+  const Object& cart = *trolley.object().parent();
+  Pet().SetPosition(cart.position() + cart.right() * 2.4f + kUp * 0.3f);
   ASSERT_TRUE(Until([] { return IsActive("GetOn"); }, 2));
   Tap("GetOn");
   EXPECT_TRUE(trolley.IsOn);
