@@ -92,6 +92,19 @@ TEST_F(RunTest, AContinueForFiftyCoinsRespawnsAndRestartsTheGenerators) {
   EXPECT_GT(Screen().inGameDistance, distance);
 }
 
+TEST_F(RunTest, APadsSomersaultKeepsTheRunAtFullSpeed) {
+  StartEmpty();
+  Ahead("Pad", 10);
+  Ahead("RollUnder", 24);
+  const float speed = Player().speed;
+  Wait(0.8f);
+  EXPECT_TRUE(Player().playerAnimator->IsIn("Double_Jump"));
+  Wait(2);
+  EXPECT_FALSE(IsDown());
+  EXPECT_EQ(Player().speed, speed);
+  EXPECT_GT(Player().object().position().z, 40);
+}
+
 TEST_F(RunTest, TheRunSpeedsUpToItsTopAndStaysThere) {
   StartEmpty();
   Wait(200);
