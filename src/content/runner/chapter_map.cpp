@@ -1,6 +1,7 @@
 #include "content/runner/chapter_map.h"
 
 #include "app/animals/player_change.h"
+#include "content/kit/pieces.h"
 #include "content/kit/scenery.h"
 #include "content/runner/road_style.h"
 #include "content/runner/runner_character.h"
@@ -23,25 +24,28 @@ using namespace runner;
 constexpr float kChapterGap = 30;
 
 struct Diorama {
-  const char* plinth;
+  const char *name, *plinth;
   std::vector<std::tuple<const char*, Vec3, float, float>> props;  // model, place, yaw, scale
 };
 
 const std::array<Diorama, 3> kDioramas{{
-    {"Runner/PlinthRail",
+    {"Railway",
+     "Runner/PlinthRail",
      {{"Runner/TrainRed", {-1.2f, 0, 0.5f}, 20, 0.35f},
       {"Runner/Signal", {1.6f, 0, -0.8f}, 0, 0.5f},
       {"Nature/Pine", {2.4f, 0, 1.6f}, 0, 0.6f},
       {"Runner/Hurdle", {0.8f, 0, -2}, 10, 0.5f},
       {"Runner/Barrel", {-2.4f, 0, -1.6f}, 0, 0.5f}}},
-    {"Runner/PlinthForest",
+    {"Forest path",
+     "Runner/PlinthForest",
      {{"Nature/Pine", {-1.8f, 0, 1}, 0, 0.8f},
       {"Nature/RoundTree", {1.8f, 0, 1.4f}, 40, 0.7f},
       {"Nature/Birch", {0.2f, 0, 2.3f}, 0, 0.7f},
       {"Runner/Log", {0.4f, 0, -1.2f}, 15, 0.5f},
       {"Nature/Mushroom", {-1.6f, 0, -1.8f}, 0, 1.2f},
       {"Runner/Pot", {2.1f, 0, -1.2f}, 0, 0.5f}}},
-    {"Runner/PlinthTown",
+    {"Town road",
+     "Runner/PlinthTown",
      {{"Runner/HouseCream", {-1.6f, 0, 1.2f}, 20, 0.4f},
       {"Runner/HouseBlue", {1.6f, 0, 1.5f}, -20, 0.4f},
       {"Runner/CarYellow", {0.4f, 0, -1.2f}, 30, 0.45f},
@@ -67,6 +71,12 @@ void AddLand() {
     for (const auto& [model, place, yaw, scale] : kDioramas[chapter].props)
       kit::AddProp(stand, model, place, yaw, scale);
     for (float x : {-9.f, 9.f}) kit::AddProp(stand, "Nature/Cloud", {x, 9, 14}, x * 10, 1.6f);
+    // Its name hangs high above it, clear of the trees.
+    Object& sign = stand.AddChild("Sign", {0, 6.4f, 3.2f});
+    sign.SetLocalRotation(Euler(-10, 0, 0));
+    kit::MakeWorldCanvas(sign, {260, 64}, 4.2f);
+    Object& board = kit::AddPanel(sign, "Board", Stretched());
+    kit::AddHeadline(board, "Name", kDioramas[chapter].name, Stretched(8), 34, kit::Deep(kit::kOrange));
   }
 }
 

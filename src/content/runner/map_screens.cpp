@@ -274,7 +274,6 @@ void AddMapScreens(SelectScene& map) {
   auto& purse = canvas.Add<TotalCoins>();
   purse.TotalCoinstext.emplace_back(
       AddLabel(purse_box, "Count", "0", Inside(Anchor::kRight, {12, 0}, {96, 36}), 24));
-  AddHeadline(main, "Title", "Pick a road", Inside(Anchor::kTop, {0, 92}, {320, 50}), 34, Deep(kOrange));
 
   AddChapterControls(main, map);
   AddBottomBar(main, map, canvas);

@@ -131,6 +131,18 @@ void AddDirector(const RoadStyle& road) {
   table.AllObjects = Find(road.obstacles);
 
   Object::Create("Bend").Add<curverSetter>();
+
+  // One of each look that appears later, hidden, so that the first train or coin does not stall a frame.
+  Object& samples = Object::Create("Samples");
+  samples.SetActive(false);
+  for (const Template& look : table.AllObjects) {
+    if (look) look.Instantiate(&samples);
+  }
+  for (const auto* list : {&game.powerUps, &game.coins}) {
+    for (const Template& look : *list) look.Instantiate(&samples);
+  }
+  for (const Template& look : {game.Projectile, game.brokenBarrel, game.brokenPot})
+    look.Instantiate(&samples);
 }
 
 void BuildRoad(const RoadStyle& road) {

@@ -35,7 +35,10 @@ Asset<AnimatorGraph> RunnerGraph() {
     graph.AddState({"RightSideHit", Own("BumpRight")});
 
     using C = Condition;
-    graph.ConnectAny("CrashBack", {C::Trigger("CrashBack")}, 0.1f);
+    // Once down, a fall plays out: the player asks for one again while it lies there.
+    for (const char* from : {"Run", "jump", "Down", "Double_Jump", "Roll", "JetPackFly", "HitLeft",
+                             "HitRight", "LeftSideHit", "RightSideHit"})
+      graph.Connect(from, "CrashBack", {C::Trigger("CrashBack")}, 0.1f);
     graph.ConnectAny("zhuangdao", {C::Trigger("zhuangdao")}, 0.1f);
     graph.ConnectAny("zhuangfei", {C::Trigger("zhuangfei")}, 0.1f);
     graph.ConnectAny("JetPackFly", {C::Trigger("JetPackJump")}, 0.2f);

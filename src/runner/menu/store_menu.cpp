@@ -22,6 +22,12 @@ namespace {
 
 int Clamped(std::string_view key, int fallback) { return std::clamp(Prefs::Get(key, fallback), 0, 1 << 24); }
 
+/// A price that storage lost or spoiled is the first price again: nothing goes for free.
+int PriceOf(std::string_view key, int first) {
+  const int stored = Prefs::Get(key, first);
+  return stored > 0 ? std::min(stored, 1 << 24) : first;
+}
+
 }  // namespace
 
 bool SpendWithCredit(int price) {
@@ -59,7 +65,7 @@ void StoreMenu::ShowPrices() {
       {flyCostText, {"FlyCost", 3000}},
       {jumpCostText, {"JumpCost", 4000}}};
   for (const auto& [text, price] : kPrices) {
-    if (text) text->text = fmt::format("{}", Clamped(price.first, price.second));
+    if (text) text->text = fmt::format("{}", PriceOf(price.first, price.second));
   }
 }
 
@@ -108,7 +114,7 @@ void StoreMenu::OnButtonClick(std::string_view name) {
 
 void StoreMenu::Buy(const Upgrade& upgrade) {
   const int level = Clamped(upgrade.level, 0);
-  const int price = Clamped(upgrade.cost, upgrade.first_cost);
+  const int price = PriceOf(upgrade.cost, upgrade.first_cost);
   if (level >= kTopLevel) {
     if (this->*upgrade.full) (this->*upgrade.full)->text = "Full";
     return;

@@ -24,48 +24,39 @@ void Tutorials::OnEnable() {
   Show(hud, false);
   Show(swipeLeft_Obj, true);
   Say("Swipe to Move");
-  swipeLeft = true;
+  step = 0;
   Prefs::Add("tutorials", 1);
 }
 
 void Tutorials::OnFrame() {
+  struct Step {
+    Key key;
+    bool InputController::*swipe;
+    Ref<Object> Tutorials::*done, Tutorials::*next;  // the hint to hide, and the one to show
+    const char* then;
+  };
+  static const Step kSteps[] = {
+      {Key::Left, &InputController::swipeLeft, &Tutorials::swipeLeft_Obj, &Tutorials::swiperight_Obj,
+       "Swipe to Move"},
+      {Key::Right, &InputController::swipeRight, &Tutorials::swiperight_Obj, &Tutorials::swipeUp_Obj,
+       "Swipe up to Jump"},
+      {Key::Up, &InputController::swipeUp, &Tutorials::swipeUp_Obj, &Tutorials::swipeDown_Obj,
+       "Swipe Down to Roll"},
+      {Key::Down, &InputController::swipeDown, &Tutorials::swipeDown_Obj, nullptr,
+       "Single Tap to throw Ball"},
+  };
   InputController* input = InputController::Static.get();
   if (!showTuto || !input) return;
-  if (swipeLeft) {
-    if (!Input::WasPressed(Key::Left) && !input->swipeLeft) return;
-    Show(swipeLeft_Obj, false);
-    Show(swiperight_Obj, true);
-    input->swipeLeft = false;
-    Say("Swipe to Move");
-    swipeLeft = false;
-    swipeRight = true;
-  } else if (swipeRight) {
-    if (!Input::WasPressed(Key::Right) && !input->swipeRight) return;
-    Show(swipeUp_Obj, true);
-    Show(swiperight_Obj, false);
-    input->swipeRight = false;
-    Say("Swipe up to Jump");
-    swipeRight = false;
-    swipeUp = true;
-  } else if (swipeUp) {
-    if (!Input::WasPressed(Key::Up) && !input->swipeUp) return;
-    Show(swipeDown_Obj, true);
-    Show(swipeUp_Obj, false);
-    input->swipeUp = false;
-    Say("Swipe Down to Roll");
-    swipeUp = false;
-    swipeDown = true;
-  } else if (swipeDown) {
-    if (!Input::WasPressed(Key::Down) && !input->swipeDown) return;
-    Show(swipeDown_Obj, false);
-    input->swipeDown = false;
-    Say("Single Tap to throw Ball");
-    swipeDown = false;
-    doubleTap = true;
-    input->stopTutorial = false;
-  } else if (doubleTap && input->stopTutorial) {
+  if (step < 4) {
+    const Step& now = kSteps[step];
+    if (!Input::WasPressed(now.key) && !(input->*now.swipe)) return;
+    Show(this->*now.done, false);
+    if (now.next) Show(this->*now.next, true);
+    input->*now.swipe = false;
+    Say(now.then);
+    if (++step == 4) input->stopTutorial = false;  // only a throw from now on ends it
+  } else if (input->stopTutorial) {
     Say("");
-    doubleTap = false;
     ActivateCountDown();
   }
 }

@@ -10,8 +10,9 @@ class Tutorials : public Component {
   Ref<Text> swipeInfo;
   Ref<Object> tutorialParent, hud;
   Ref<Object> swipeLeft_Obj, swiperight_Obj, swipeUp_Obj, swipeDown_Obj;
-  bool swipeLeft = false, swipeRight = false, swipeUp = false, swipeDown = false, doubleTap = false;
   bool showTuto = false;
+  /// The move being taught: left, right, up, down, then the throw.
+  int step = 0;
 
  private:
   void OnEnable() override;

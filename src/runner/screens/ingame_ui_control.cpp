@@ -70,12 +70,15 @@ void Kelm_IngameUiControl::OnStart() {
   }
 }
 
-Ref<PlayerController> Kelm_IngameUiControl::Player() const {
-  Object* player = FindWithTag(kPlayerTag);
-  return player ? player->Get<PlayerController>() : nullptr;
+Ref<PlayerController> Kelm_IngameUiControl::Player() {
+  if (!player_) {
+    Object* player = FindWithTag(kPlayerTag);
+    player_ = player ? player->Get<PlayerController>() : nullptr;
+  }
+  return player_;
 }
 
-bool Kelm_IngameUiControl::PlayerIsDown() const {
+bool Kelm_IngameUiControl::PlayerIsDown() {
   const Ref<PlayerController> player = Player();
   return player &&
          (player->CurrentState == PlayerStates::PlayerDead || player->CurrentState == PlayerStates::Idle);

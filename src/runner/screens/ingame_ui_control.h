@@ -52,8 +52,11 @@ class Kelm_IngameUiControl : public Component {
   void ShowHighestIndicatorAnim();
   void ContinueWithAdvert();
   void OnRespwan();
-  Ref<PlayerController> Player() const;
-  bool PlayerIsDown() const;
+  /// Found once, by its tag.
+  Ref<PlayerController> Player();
+  bool PlayerIsDown();
+
+  Ref<PlayerController> player_;
 };
 
 }  // namespace vornly::runner

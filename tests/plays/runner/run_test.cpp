@@ -1,6 +1,7 @@
 #include "engine/host/settings.h"
 #include "engine/scene/template.h"
 #include "plays/runner/road_test.h"
+#include "runner/pickups/coin_control.h"
 #include "runner/screens/ingame_ui_control.h"
 #include "runner/track/game_controller.h"
 #include "runner/track/obstacle_generator.h"
@@ -92,6 +93,19 @@ TEST_F(RunTest, AContinueForFiftyCoinsRespawnsAndRestartsTheGenerators) {
   EXPECT_GT(Screen().inGameDistance, distance);
 }
 
+TEST_F(RunTest, APadsSomersaultKeepsTheRunAtFullSpeed) {
+  StartEmpty();
+  Ahead("Pad", 10);
+  Ahead("RollUnder", 24);
+  const float speed = Player().speed;
+  Wait(0.8f);
+  EXPECT_TRUE(Player().playerAnimator->IsIn("Double_Jump"));
+  Wait(2);
+  EXPECT_FALSE(IsDown());
+  EXPECT_EQ(Player().speed, speed);
+  EXPECT_GT(Player().object().position().z, 40);
+}
+
 TEST_F(RunTest, TheRunSpeedsUpToItsTopAndStaysThere) {
   StartEmpty();
   Wait(200);
@@ -101,6 +115,40 @@ TEST_F(RunTest, TheRunSpeedsUpToItsTopAndStaysThere) {
   EXPECT_FLOAT_EQ(Time::Scale(), 1.4f);
   EXPECT_GE(Screen().addSpped, 10);
   EXPECT_FALSE(IsDown());
+}
+
+TEST_F(RunTest, TheMagnetReachesForCoinsThatComeLaterAndLetsGoWhenItEnds) {
+  StartEmpty();
+  Template::Find("Runner/Power/Magnet").Instantiate(Player().object().position() + Vec3{0, 0, 8});
+  Wait(1);
+  ASSERT_TRUE(Player().isMagnetIndicator);
+  Object& row =
+      Template::Find("Runner/Rows/Line0").Instantiate(Player().object().position() + Vec3{0, 0.6f, 60});
+  Wait(0.1f);
+  const auto boxes = row.GetAllInChildren<BoxCollider>();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0]->size(), coinControl::kMagnetReach);
+  const int before = Player().Coin;
+  Wait(4);
+  EXPECT_GE(Player().Coin, before + 7) << "a row in another lane, pulled in";
+  Wait(3);
+  EXPECT_FALSE(coinControl::isONMagetPower) << "level 1 lasts 6.25 s";
+}
+
+TEST_F(RunTest, AThrownBallBreaksABarrelBeforeTheRunnerGetsThere) {
+  StartEmpty();
+  const Ref<Object> barrel = Ahead("Barrel", 14);
+  Time::SetScale(0);
+  Wait(0.1f);
+  GameController::Static->GenerateWeapon();
+  EXPECT_EQ(GameController::Static->TotalProjectileCount, 20) << "nothing is thrown while paused";
+  Time::SetScale(1);
+  Wait(0.1f);
+  Play("tap Throw\nwait 0.3");
+  EXPECT_EQ(GameController::Static->TotalProjectileCount, 19);
+  EXPECT_FALSE(barrel) << "broken";
+  EXPECT_EQ(Player().barrelPotTouche_Count, 0);
+  EXPECT_EQ(Settings::GetInt("DailyMissionDestroyBarrelCount"), -1);
 }
 
 TEST_F(RunTest, ASecondMultiplierDoesNotDoubleAgainAndItEnds) {
