@@ -1,4 +1,4 @@
-#include <fstream>
+#include <malloc.h>
 
 #include "engine/gpu/device.h"
 #include "support/play_test.h"
@@ -6,12 +6,9 @@
 namespace vornly::testing {
 namespace {
 
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-  return 0;
-}
+/// What the program holds on the heap: unlike the resident size, it does not depend on how threads happened
+/// to share out the allocator's arenas.
+size_t HeapBytes() { return mallinfo2().uordblks; }
 
 using SoakTest = PlayTest;
 
@@ -25,6 +22,7 @@ TEST_F(SoakTest, GoingRoundTheGamesGrowsNothing) {
       "tap Pause\nwait 1\ntap Exit\nuntil scene MainScene\nwait 1",
   };
   const auto round = [&] {
+    driver->figures().ForgetFrameTimes();  // the driver's own record of frames would grow
     for (const std::string& leg : legs) {
       Play(leg);
       driver->Shot();
@@ -39,14 +37,15 @@ TEST_F(SoakTest, GoingRoundTheGamesGrowsNothing) {
     warm = {std::max(warm.buffers, now.buffers), std::max(warm.textures, now.textures),
             std::max(warm.bytes, now.bytes)};
   }
-  const long warm_kilobytes = ResidentKilobytes();
+  const size_t warm_heap = HeapBytes();
   for (int i = 0; i < 15; ++i) round();
 
   const Gpu::LiveObjects last = Gpu::CountLiveObjects();
   EXPECT_LE(last.buffers, warm.buffers);
   EXPECT_LE(last.textures, warm.textures);
   EXPECT_LE(last.bytes, warm.bytes);
-  EXPECT_LT(ResidentKilobytes() - warm_kilobytes, 32 * 1024);
+  // Caches of what is drawn (words, shapes) may still take a little; a scene left behind would take far more.
+  EXPECT_LT(static_cast<double>(HeapBytes()) - static_cast<double>(warm_heap), 16 << 20);
 }
 
 }  // namespace
