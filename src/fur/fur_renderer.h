@@ -57,6 +57,7 @@ class FurRenderer : public Renderer {
   /// Builds now, as a frame would.
   void updateAndRenderFur();
   void recreateAll();
+  MeshRenderer* BodyRenderer() const;
 
   Bounds bounds() const override;
 
@@ -81,7 +82,6 @@ class FurRenderer : public Renderer {
   void dispatchClumpsKernel(LayerResources& layer);
   void clearResources();
   bool ReadyToRender() const;
-  MeshRenderer* BodyRenderer() const;
   Camera* getCamera() const;
   const VerletSimulationSettings* getCurrentVerletSettings(const HairStrandLayer& layer) const;
   float getNormalPercent(const HairStrandLayer& layer) const;
