@@ -5,6 +5,7 @@
 #include "content/kit/controls.h"
 #include "content/kit/scenery.h"
 #include "content/pet/meadow.h"
+#include "content/pet/pet_fur.h"
 #include "content/pet/pet_graph.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
@@ -19,9 +20,11 @@ using namespace kit;
 
 void AddAnimals(UISelect& choice) {
   Object& stage = Object::Create("Stage");
-  for (std::string_view name : kAnimalNames) {
-    Object& animal = stage.AddChild(std::string(name));
-    AddModel(animal, fmt::format("Animals/{}", name));
+  for (size_t i = 0; i < kAnimalNames.size(); ++i) {
+    const std::string name(kAnimalNames[i]);
+    Object& animal = stage.AddChild(name);
+    AddModel(animal, "Animals/" + name);
+    AddFur(animal, static_cast<PlayerType>(i));  // a coat on the one in view, as it will be worn
     animal.Add<Animator>().graph = PetGraph();
     animal.SetActive(false);
     choice.Players.emplace_back(animal);

@@ -44,7 +44,6 @@ HairRenderer::~HairRenderer() = default;
 
 FurRendererSettings HairRenderer::DefaultSettings() {
   FurRendererSettings defaults{.sourceMeshNormalToStrandNormalPercent = 0.9f};
-  defaults.verletSimulationSettings.emplace();
   return defaults;
 }
 
