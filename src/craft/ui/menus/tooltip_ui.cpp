@@ -50,21 +50,52 @@ void TooltipUI::RefreshTooltip() {
     element.SetOffset(ui.ScreenPointToCanvasPos(pointer + shift));
 }
 
-// However near an edge the finger rests, the card stays whole on the screen; under the top edge, where the
-// clock and the bars are, it goes below the finger instead.
+namespace {
+
+// The shortest move that takes `shown` off `other`.
+Vec2 PushedOff(const Rect& shown, const Rect& other) {
+  const Rect overlap = shown.Intersection(other);
+  if (overlap.empty()) return {};
+  const Vec2 away = shown.center() - other.center();
+  const Vec2 push{away.x < 0 ? -overlap.width : overlap.width, away.y < 0 ? -overlap.height : overlap.height};
+  return overlap.width < overlap.height ? Vec2{push.x, 0} : Vec2{0, push.y};
+}
+
+bool IsShown(const Object& tray) {
+  const UIPanel* panel = tray.Get<UIPanel>();
+  return tray.active() && (!panel || panel->IsVisible());
+}
+
+Rect Moved(Rect rect, Vec2 by) {
+  rect.x += by.x;
+  rect.y += by.y;
+  return rect;
+}
+
+}  // namespace
+
+// However near an edge the finger rests, the card stays whole on the screen and off the trays; under the top
+// edge, where the clock and the bars are, it goes below the finger instead.
 Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
   constexpr float kMargin = 8;
   const Object* layout = icon_group && icon_group->active() ? icon_group.get() : text_only_group.get();
   Element* card = layout ? layout->Get<Element>() : nullptr;
   if (!card) return {};
   const Rect screen = TheUI::Get()->GetScreenRect().Grown(-kMargin);
-  Rect shown =
-      Rect::Between(card->LocalToScreen(card->rect().min()), card->LocalToScreen(card->rect().max()));
+  const Rect shown = card->ScreenRect();
   Vec2 shift{};
   if (shown.max().y > screen.max().y) shift.y = 2 * (pointer.y - shown.center().y);
-  shown.x += shift.x;
-  shown.y += shift.y;
-  return shift + glm::max(screen.min() - shown.min(), Vec2{}) + glm::min(screen.max() - shown.max(), Vec2{});
+  const auto onto_screen = [&] {
+    const Rect moved = Moved(shown, shift);
+    shift += glm::max(screen.min() - moved.min(), Vec2{}) + glm::min(screen.max() - moved.max(), Vec2{});
+  };
+  onto_screen();
+  for (const Ref<Object>& tray : keep_clear) {
+    Element* other = tray && IsShown(*tray) ? tray->Get<Element>() : nullptr;
+    if (other) shift += PushedOff(Moved(shown, shift), other->ScreenRect().Grown(kMargin));
+  }
+  onto_screen();
+  return shift;
 }
 
 // The card grows to hold its words, which no fixed size would for every object.
