@@ -100,7 +100,10 @@ void AddItemPanels(Object& hud) {
                  AddTray(hud, "Chest", chest, Anchor::kTopRight, {kAboveBar, 66}, kHeading), chest),
              "Chest");
   AddMixing(hud);
-  DressActionMenu(AddGroup(hud, "ItemMenu", Centered({})).Add<ActionSelectorUI>(), false);
+  auto& menu = AddGroup(hud, "ItemMenu", Centered({})).Add<ActionSelectorUI>();
+  for (const char* panel : {"Categories", "Recipes", "Recipe"})
+    menu.keep_clear.emplace_back(hud.FindDescendant(panel));
+  DressActionMenu(menu, false);
 }
 
 }  // namespace vornly::content::craft_ui

@@ -50,30 +50,6 @@ void TooltipUI::RefreshTooltip() {
     element.SetOffset(ui.ScreenPointToCanvasPos(pointer + shift));
 }
 
-namespace {
-
-// The shortest move that takes `shown` off `other`.
-Vec2 PushedOff(const Rect& shown, const Rect& other) {
-  const Rect overlap = shown.Intersection(other);
-  if (overlap.empty()) return {};
-  const Vec2 away = shown.center() - other.center();
-  const Vec2 push{away.x < 0 ? -overlap.width : overlap.width, away.y < 0 ? -overlap.height : overlap.height};
-  return overlap.width < overlap.height ? Vec2{push.x, 0} : Vec2{0, push.y};
-}
-
-bool IsShown(const Object& tray) {
-  const UIPanel* panel = tray.Get<UIPanel>();
-  return tray.active() && (!panel || panel->IsVisible());
-}
-
-Rect Moved(Rect rect, Vec2 by) {
-  rect.x += by.x;
-  rect.y += by.y;
-  return rect;
-}
-
-}  // namespace
-
 // However near an edge the finger rests, the card stays whole on the screen and off the trays; under the top
 // edge, where the clock and the bars are, it goes below the finger instead.
 Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
@@ -86,13 +62,13 @@ Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
   Vec2 shift{};
   if (shown.max().y > screen.max().y) shift.y = 2 * (pointer.y - shown.center().y);
   const auto onto_screen = [&] {
-    const Rect moved = Moved(shown, shift);
+    const Rect moved = shown.Moved(shift);
     shift += glm::max(screen.min() - moved.min(), Vec2{}) + glm::min(screen.max() - moved.max(), Vec2{});
   };
   onto_screen();
   for (const Ref<Object>& tray : keep_clear) {
     Element* other = tray && IsShown(*tray) ? tray->Get<Element>() : nullptr;
-    if (other) shift += PushedOff(Moved(shown, shift), other->ScreenRect().Grown(kMargin));
+    if (other) shift += shown.Moved(shift).PushedOff(other->ScreenRect().Grown(kMargin));
   }
   onto_screen();
   return shift;

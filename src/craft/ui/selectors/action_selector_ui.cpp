@@ -3,6 +3,7 @@
 #include "craft/player/player_character.h"
 #include "craft/ui/items/item_slot_panel.h"
 #include "craft/ui/player_ui.h"
+#include "craft/ui/the_ui.h"
 #include "craft/world/actions/action.h"
 
 namespace vornly::QuarrowEngine {
@@ -19,6 +20,37 @@ PlayerCharacter* ActionSelectorUI::GetPlayer() const { return PlayerOf(object())
 void ActionSelectorUI::OnCreate() {
   selector_list.Add(this);
   ActionMenu::OnCreate();
+}
+
+void ActionSelectorUI::OnFrame() {
+  ActionMenu::OnFrame();
+  if (IsVisible()) MoveAside();
+}
+
+// Over an open crafting column its buttons would hide what the player was reading, or be hidden.
+void ActionSelectorUI::MoveAside() {
+  constexpr float kMargin = 6;
+  std::optional<Rect> shown;
+  for (UISlot* button : slots) {
+    if (!button || !button->object().active()) continue;
+    const Rect at = button->object().Get<Element>()->ScreenRect();
+    shown = shown ? shown->Union(at) : at;
+  }
+  if (!shown) return;
+  const float middle = TheUI::Get()->GetScreenRect().center().x;
+  float shift = 0;
+  for (const Ref<Object>& panel : keep_clear) {
+    if (!panel || !UIPanel::IsShown(*panel)) continue;
+    const Rect other = panel->Get<Element>()->ScreenRect().Grown(kMargin);
+    const Rect moved = shown->Moved({shift, 0});
+    if (moved.Intersection(other).empty()) continue;
+    shift += other.center().x < middle ? other.max().x - moved.min().x : other.min().x - moved.max().x;
+  }
+  if (shift == 0) return;
+  Element& element = *object().Get<Element>();
+  const Vec2 from = element.ScreenCenter();
+  element.SetOffset(element.offset() + element.ScreenToLocal(from + Vec2{shift, 0}) -
+                    element.ScreenToLocal(from));
 }
 
 void ActionSelectorUI::Show(ItemSlot& shown) {
