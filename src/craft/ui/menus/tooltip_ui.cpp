@@ -1,6 +1,7 @@
 #include "craft/ui/menus/tooltip_ui.h"
 
 #include "craft/player/player_controls_mouse.h"
+#include "craft/ui/crafting/mixing_panel.h"
 #include "craft/ui/items/storage_panel.h"
 #include "craft/ui/the_ui.h"
 #include "craft/world/selectable.h"
@@ -38,10 +39,11 @@ void TooltipUI::Set(Selectable& hovered, const std::string& atitle, const std::s
 void TooltipUI::RefreshTooltip() {
   const PlayerControlsMouse& mouse = *PlayerControlsMouse::Get();
   const TheUI& ui = *TheUI::Get();
-  // Over a panel that holds the game up, an open chest, or under a finger on a button, it would hide what the
-  // player reads.
+  // Over a panel that holds the game up, an open chest or pot, or under a finger on a button, it would hide
+  // what the player reads.
+  const MixingPanel* pot = MixingPanel::Get();
   if (!target || !target->IsHovered() || mouse.IsMovingMouse(0.1f) || ui.IsBlockingPanelOpened() ||
-      StoragePanel::IsAnyVisible() || mouse.IsMouseOverUI())
+      StoragePanel::IsAnyVisible() || (pot && pot->IsVisible()) || mouse.IsMouseOverUI())
     return SetVisible(false);
   const Vec2 pointer = mouse.GetClampMousePos();
   Element& element = *object().Get<Element>();
