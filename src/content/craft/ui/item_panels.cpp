@@ -101,8 +101,9 @@ void AddItemPanels(Object& hud) {
              "Chest");
   AddMixing(hud);
   auto& menu = AddGroup(hud, "ItemMenu", Centered({})).Add<ActionSelectorUI>();
-  for (const char* panel : {"Categories", "Recipes", "Recipe"})
+  for (const char* panel : {"Categories", "Recipes", "Recipe", "Equipment"})
     menu.keep_clear.emplace_back(hud.FindDescendant(panel));
+  for (const char* banner : {"Clock", "Pause"}) menu.stay_below.emplace_back(hud.FindDescendant(banner));
   DressActionMenu(menu, false);
 }
 

@@ -27,7 +27,8 @@ void ActionSelectorUI::OnFrame() {
   if (IsVisible()) MoveAside();
 }
 
-// Over an open crafting column its buttons would hide what the player was reading, or be hidden.
+// Over an open crafting column or the gear its buttons would hide what the player was reading, or be hidden;
+// and at the top they would cover the clock.
 void ActionSelectorUI::MoveAside() {
   constexpr float kMargin = 6;
   std::optional<Rect> shown;
@@ -37,20 +38,26 @@ void ActionSelectorUI::MoveAside() {
     shown = shown ? shown->Union(at) : at;
   }
   if (!shown) return;
-  const float middle = TheUI::Get()->GetScreenRect().center().x;
-  float shift = 0;
+  const Rect screen = TheUI::Get()->GetScreenRect().Grown(-kMargin);
+  Vec2 shift{};
   for (const Ref<Object>& panel : keep_clear) {
     if (!panel || !UIPanel::IsShown(*panel)) continue;
     const Rect other = panel->Get<Element>()->ScreenRect().Grown(kMargin);
-    const Rect moved = shown->Moved({shift, 0});
+    const Rect moved = shown->Moved(shift);
     if (moved.Intersection(other).empty()) continue;
-    shift += other.center().x < middle ? other.max().x - moved.min().x : other.min().x - moved.max().x;
+    shift.x +=
+        other.center().x < screen.center().x ? other.max().x - moved.min().x : other.min().x - moved.max().x;
   }
-  if (shift == 0) return;
+  float top = screen.max().y;
+  for (const Ref<Object>& banner : stay_below) {
+    if (banner && banner->active())
+      top = std::min(top, banner->Get<Element>()->ScreenRect().min().y - kMargin);
+  }
+  shift.y = std::min(0.f, top - shown->max().y);
+  if (shift == Vec2{}) return;
   Element& element = *object().Get<Element>();
   const Vec2 from = element.ScreenCenter();
-  element.SetOffset(element.offset() + element.ScreenToLocal(from + Vec2{shift, 0}) -
-                    element.ScreenToLocal(from));
+  element.SetOffset(element.offset() + element.ScreenToLocal(from + shift) - element.ScreenToLocal(from));
 }
 
 void ActionSelectorUI::Show(ItemSlot& shown) {

@@ -10,6 +10,8 @@ class ActionSelectorUI : public ActionMenu {
  public:
   /// Panels that it moves aside from, toward the middle of the screen, while they are shown.
   std::vector<Ref<Object>> keep_clear;
+  /// What it stays below, along the top of the screen.
+  std::vector<Ref<Object>> stay_below;
 
   static ActionSelectorUI* Get(int player_id);
   PlayerCharacter* GetPlayer() const;
