@@ -6,9 +6,10 @@
 #include "content/kit/scenery.h"
 #include "content/pet/meadow.h"
 #include "content/pet/pet_graph.h"
+#include "content/pet/walker.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
-#include "engine/render/model.h"
+#include "engine/render/model_on_show.h"
 #include "engine/scene/scenes.h"
 
 namespace vornly::content {
@@ -21,7 +22,7 @@ void AddAnimals(UISelect& choice) {
   Object& stage = Object::Create("Stage");
   for (std::string_view name : kAnimalNames) {
     Object& animal = stage.AddChild(std::string(name));
-    AddModel(animal, fmt::format("Animals/{}", name));
+    animal.Add<ModelOnShow>().model = fmt::format("Animals/{}", name);
     animal.Add<Animator>().graph = PetGraph();
     animal.SetActive(false);
     choice.Players.emplace_back(animal);
@@ -62,17 +63,13 @@ void BuildAnimalChoice() {
   AddControls(choice);
 }
 
-std::function<void()> PreloadAnimals() {
-  return [] {
-    for (std::string_view name : kAnimalNames) Model::Load(fmt::format("Animals/{}", name));
-  };
-}
-
 }  // namespace
 
 void RegisterAnimalChoice() {
-  Scenes::Register(
-      {kAnimalChoiceScene, BuildAnimalChoice, Orientation::Portrait, {PreloadMeadow(), PreloadAnimals()}});
+  Scenes::Register({kAnimalChoiceScene,
+                    BuildAnimalChoice,
+                    Orientation::Portrait,
+                    {PreloadMeadow(), PreloadChosenAnimal()}});
 }
 
 }  // namespace vornly::content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace vornly {
+
+/// Loads its model below its object the first time the object is shown, so that a scene which could show many
+/// models holds only those it has shown. The loaded model stays until the scene ends.
+class ModelOnShow : public Component {
+ public:
+  std::string model;
+
+ private:
+  void OnEnable() override;
+
+  bool loaded_ = false;
+};
+
+}  // namespace vornly
