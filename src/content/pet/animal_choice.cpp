@@ -7,9 +7,10 @@
 #include "content/pet/meadow.h"
 #include "content/pet/pet_fur.h"
 #include "content/pet/pet_graph.h"
+#include "content/pet/walker.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
-#include "engine/render/model.h"
+#include "engine/render/model_on_show.h"
 #include "engine/scene/scenes.h"
 
 namespace vornly::content {
@@ -21,10 +22,11 @@ using namespace kit;
 void AddAnimals(UISelect& choice) {
   Object& stage = Object::Create("Stage");
   for (size_t i = 0; i < kAnimalNames.size(); ++i) {
-    const std::string name(kAnimalNames[i]);
-    Object& animal = stage.AddChild(name);
-    AddModel(animal, "Animals/" + name);
-    AddFur(animal, static_cast<PlayerType>(i));  // a coat on the one in view, as it will be worn
+    Object& animal = stage.AddChild(std::string(kAnimalNames[i]));
+    auto& show = animal.Add<ModelOnShow>();
+    show.model = fmt::format("Animals/{}", kAnimalNames[i]);
+    // A coat on the one in view, as it will be worn.
+    show.Loaded.Add(&show, [&show, i] { AddFur(show.object(), static_cast<PlayerType>(i)); });
     animal.Add<Animator>().graph = PetGraph();
     animal.SetActive(false);
     choice.Players.emplace_back(animal);
@@ -65,17 +67,13 @@ void BuildAnimalChoice() {
   AddControls(choice);
 }
 
-std::function<void()> PreloadAnimals() {
-  return [] {
-    for (std::string_view name : kAnimalNames) Model::Load(fmt::format("Animals/{}", name));
-  };
-}
-
 }  // namespace
 
 void RegisterAnimalChoice() {
-  Scenes::Register(
-      {kAnimalChoiceScene, BuildAnimalChoice, Orientation::Portrait, {PreloadMeadow(), PreloadAnimals()}});
+  Scenes::Register({kAnimalChoiceScene,
+                    BuildAnimalChoice,
+                    Orientation::Portrait,
+                    {PreloadMeadow(), PreloadChosenAnimal()}});
 }
 
 }  // namespace vornly::content

@@ -8,7 +8,7 @@
 #include "content/kit/grid.h"
 #include "content/pet/pet_graph.h"
 #include "content/pet/pet_interface.h"
-#include "engine/render/model.h"
+#include "engine/render/model_on_show.h"
 
 namespace vornly::content {
 namespace {
@@ -40,7 +40,7 @@ void AddFamilyPanel(Object& canvas, UIMainScene& scene, VirtualCamera& talk_came
   Object& family = Object::Create("Family");
   for (size_t i = 0; i < PlayerPrefsKey::AnimalUrl().size(); ++i) {
     Object& animal = family.AddChild(std::string(kAnimalNames[i]));
-    AddModel(animal, fmt::format("Animals/{}", kAnimalNames[i]));
+    animal.Add<ModelOnShow>().model = fmt::format("Animals/{}", kAnimalNames[i]);
     animal.Add<Animator>().graph = PetGraph();
     animal.SetActive(false);
     more.AnimalList.emplace_back(animal);

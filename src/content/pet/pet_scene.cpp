@@ -52,15 +52,6 @@ void BuildPetScene(void (*add_setting)(), const Elsewhere& elsewhere) {
   canvas.Add<FadeIn>().AutoDestroy = false;
 }
 
-/// The chosen animal, and the family's.
-std::function<void()> PreloadAnimals() {
-  return [] {
-    std::vector<std::string> models;
-    for (std::string_view name : kAnimalNames) models.push_back(fmt::format("Animals/{}", name));
-    kit::LoadModels(models)();
-  };
-}
-
 }  // namespace
 
 void RegisterPetContent() {
@@ -71,13 +62,13 @@ void RegisterPetContent() {
                       BuildPetScene(AddMeadow, {"MainScene2", "Forest", "forest"});
                     },
                     Orientation::Portrait,
-                    {PreloadMeadow(), PreloadAnimals()}});
+                    {PreloadMeadow(), PreloadChosenAnimal()}});
   Scenes::Register({"MainScene2",
                     [] {
                       BuildPetScene(AddForest, {"MainScene", "Meadow", "local_florist"});
                     },
                     Orientation::Portrait,
-                    {PreloadForest(), kit::LoadModels({"Meadow/Ground"}), PreloadAnimals()}});
+                    {PreloadForest(), kit::LoadModels({"Meadow/Ground"}), PreloadChosenAnimal()}});
   RegisterAnimalChoice();
   RegisterPetSwitch();
 }

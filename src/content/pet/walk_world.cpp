@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/model_on_show.h"
 #include "engine/render/particle_system.h"
 
 namespace vornly::content {
@@ -127,7 +128,7 @@ void AddFriends(Object& world, UINewFriends& friends) {
     Object& pal = world.AddChild(fmt::format("{}_{}", NameOf(animal), i), OnGround(place));
     pal.tag = "More";
     pal.SetLocalRotation(Euler(0, Degrees(std::atan2(-place.x, -place.y)), 0));
-    AddModel(pal, fmt::format("Animals/{}", NameOf(animal)));
+    pal.Add<ModelOnShow>().model = fmt::format("Animals/{}", NameOf(animal));
     pal.Add<CapsuleCollider>().SetRadius(0.6f).SetHeight(2.3f).SetCenter({0, 1.15f, 0});
     pal.SetActive(false);
     friends.AnimalList.emplace_back(pal);

@@ -1,9 +1,11 @@
 #include "content/pet/walker.h"
 
+#include "app/animals/stored_animal.h"
 #include "app/walk/character_move_controller.h"
 #include "app/walk/follow_target.h"
 #include "app/walk/foot_step_trigger.h"
 #include "content/pet/pet.h"
+#include "engine/render/model.h"
 #include "engine/scene/template.h"
 
 namespace vornly::content {
@@ -39,6 +41,14 @@ void AddWalking(Object& pet) {
 }  // namespace
 
 std::string PetTemplateName(PlayerType animal) { return fmt::format("Pets/{}", NameOf(animal)); }
+
+std::function<void()> PreloadChosenAnimal() {
+  return [] {
+    const int index = Settings::GetInt(kPlayerIndexKey);
+    const bool known = index >= 0 && static_cast<size_t>(index) < kAnimalNames.size();
+    Model::Load(fmt::format("Animals/{}", kAnimalNames[known ? index : 0]));
+  };
+}
 
 void RegisterPetTemplates() {
   for (size_t i = 0; i < kAnimalNames.size(); ++i) {

@@ -46,6 +46,20 @@ void ObstacleGenerator::resetObstacles() {
   object().SetPosition({0, 0, PlayerController::thisPosition.z + SecondStartDistance});
 }
 
+void ObstacleGenerator::ClearAhead() {
+  const float playerZ = PlayerController::thisPosition.z;
+  const float spawnZ = object().position().z;
+  std::erase_if(AllObjects, [&](const Ref<Object>& group) {
+    if (!group) return true;
+    const auto* creator = group->Get<ObjectGroupCreator>();
+    const float end = creator && creator->End ? creator->End->position().z : group->position().z;
+    // A group already passed may stay: it is behind, in the camera's view.
+    if (end < playerZ || group->position().z >= spawnZ) return false;
+    group->Destroy();
+    return true;
+  });
+}
+
 void ObjectGroupCreator::OnStart() {
   const ObjectContainer* table = ObjectContainer::Static.get();
   if (!table) return;

@@ -23,6 +23,9 @@ class ObstacleGenerator : public Component {
   void CreateNewObstacle();
   /// Starts again ahead of the player, after a respawn or a flight.
   void resetObstacles();
+  /// Takes away the groups between the player and the spawn point, so that a landing or a respawn meets
+  /// clear road.
+  void ClearAhead();
 
  private:
   void OnStart() override;

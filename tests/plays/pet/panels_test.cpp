@@ -72,18 +72,27 @@ TEST_F(PanelsTest, APhotosNameSaysWhoTookItWhenAndHowLarge) {
 
 TEST_F(PanelsTest, TheFamilyTakesThePetsPlaceAndStepsOverTheAppsOwnAnimal) {
   auto& scene = *FindInScene<UIMainScene>();
+  auto& more = *FindInScene<UIMore>(Search::All);
+  const auto shown = [&more] {
+    std::string names;
+    for (const Ref<Object>& animal : more.AnimalList) {
+      if (animal->GetInChildren<SkinnedMeshRenderer>(Search::All)) names += animal->name + " ";
+    }
+    return names;
+  };
+  EXPECT_EQ(shown(), "") << "none is loaded before it is shown";
   Tap("Family");
   Wait(0.7f);
   ASSERT_TRUE(IsActive("MorePanel"));
   EXPECT_FALSE(scene.PlayerControl->object().GetInChildren<SkinnedMeshRenderer>()->enabled())
       << "the pet hides";
-  auto& more = *FindInScene<UIMore>();
   EXPECT_EQ(more.CurrentIndex, 1) << "the fox's own app is skipped";
   more.CurrentIndex = static_cast<int>(more.AnimalList.size()) - 1;
   Tap("Next");
   EXPECT_EQ(more.CurrentIndex, 1);
   Tap("Previous");
   EXPECT_EQ(more.CurrentIndex, 24);
+  EXPECT_EQ(shown(), "Cat Turtle ") << "only those shown";
   Tap("Play");
   EXPECT_EQ(log.Count("com.vornly.turtle"), 1);
   Tap("MorePanel/Close");
