@@ -50,4 +50,9 @@ Asset<Material> loadDefaultMaterial(const std::string& materialPostfix, const Ma
   return Material::Create(std::move(fur));
 }
 
+Asset<Material> loadMotionVectorMaterial(const Material* fur) {
+  if (IsUniversalPipeline() || !fur) return nullptr;
+  return Material::Create(Material(*fur));
+}
+
 }  // namespace vornly::fur::DefaultMaterialLoader

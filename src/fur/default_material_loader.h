@@ -15,6 +15,9 @@ bool IsUniversalPipeline();
 std::string MaterialName(const std::string& materialPostfix);
 /// None, logged, when the pipeline has no such material.
 Asset<Material> loadDefaultMaterial(const std::string& materialPostfix, const Material* body);
+/// The material of the coat's motion-vector object: none in the universal pipeline, which has no such object.
+/// No program of ours writes motion vectors, so it is the fur's own look, cut out as the fur is.
+Asset<Material> loadMotionVectorMaterial(const Material* fur);
 
 }  // namespace DefaultMaterialLoader
 }  // namespace vornly::fur

@@ -120,10 +120,16 @@ void FurRenderer::initialize() {
     cull_ = std::make_unique<CullAndSortController>(sizeof(FurMeshVertex), indices_, fur_mesh_,
                                                     indices_.count() / 3, furRendererSettings);
   }
+  if (!DefaultMaterialLoader::IsUniversalPipeline()) {
+    const Material* look = material ? material.get() : default_material_.get();
+    motion_vectors_ = std::make_unique<MotionVectorObject>(
+        fur_mesh_, indices_, DefaultMaterialLoader::loadMotionVectorMaterial(look));
+  }
   built_ = true;
 }
 
 void FurRenderer::clearResources() {
+  motion_vectors_.reset();
   sdf_.reset();
   mesh_baker_.reset();
   simulation_.reset();
@@ -168,6 +174,7 @@ void FurRenderer::BuildFur() {
   mesh_baker_->bakeSkinnedMesh(furRendererSettings.IsCreateMeshPass);
   const Object& self = BodyRenderer()->object();  // the baked body is in its space
   const bool exporting = furRendererSettings.IsCreateMeshPass;
+  if (motion_vectors_ && !exporting) motion_vectors_->setup(bounds(), motionVectors);
   fur_bindings_.Set("localToWorldMatrix", exporting ? kIdentity : self.local_to_world())
       .Set("objectRotationMatrix", exporting ? kIdentity : Compose(kZero, self.rotation()));
   fur_bindings_.Set("deltaTime", Time::Delta())

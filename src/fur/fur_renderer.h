@@ -11,6 +11,7 @@
 #include "fur/cull_and_sort_controller.h"
 #include "fur/fur_container.h"
 #include "fur/mesh_baker.h"
+#include "fur/motion_vector_object.h"
 #include "fur/sdf_collider.h"
 #include "fur/sdf_collider_common.h"
 #include "fur/verlet_simulation.h"
@@ -26,7 +27,7 @@ class FurRenderer : public Renderer {
   Asset<Material> material;           // none: the default fur material
   Asset<FurContainer> furContainer;
   FurRendererSettings furRendererSettings;
-  bool motionVectors = true;  // kept for the pipelines that draw them; nothing here does
+  bool motionVectors = true;  // keeps the motion-vector object active
   std::string materialPostfix = "Strands";
   std::vector<Ref<SphereCollider>> sphereColliders;
   std::vector<Ref<CapsuleCollider>> capsuleColliders;
@@ -51,9 +52,12 @@ class FurRenderer : public Renderer {
   const VerletSimulation* simulation() const { return simulation_.get(); }
   const CullAndSortController* cullAndSortController() const { return cull_.get(); }
   const SDFColliderCommon* sdfCollider() const { return sdf_.get(); }
+  /// None in the universal pipeline, or before the coat is built.
+  const MotionVectorObject* motionVectorObject() const { return motion_vectors_.get(); }
   /// Builds now, as a frame would.
   void updateAndRenderFur();
   void recreateAll();
+  MeshRenderer* BodyRenderer() const;
 
   Bounds bounds() const override;
 
@@ -78,7 +82,6 @@ class FurRenderer : public Renderer {
   void dispatchClumpsKernel(LayerResources& layer);
   void clearResources();
   bool ReadyToRender() const;
-  MeshRenderer* BodyRenderer() const;
   Camera* getCamera() const;
   const VerletSimulationSettings* getCurrentVerletSettings(const HairStrandLayer& layer) const;
   float getNormalPercent(const HairStrandLayer& layer) const;
@@ -89,6 +92,7 @@ class FurRenderer : public Renderer {
   std::unique_ptr<VerletSimulation> simulation_;
   std::unique_ptr<CullAndSortController> cull_;
   std::unique_ptr<SDFColliderCommon> sdf_;
+  std::unique_ptr<MotionVectorObject> motion_vectors_;
   std::vector<LayerResources> layers_;
   Gpu::Buffer fur_mesh_, indices_, empty_clumps_;
   Gpu::Bindings fur_bindings_;

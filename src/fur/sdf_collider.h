@@ -14,8 +14,9 @@ namespace vornly::fur {
 /// once when it is static. Fur renderers that list it collide with it. Main thread only.
 class SDFCollider : public Component {
  public:
-  std::optional<VerletSimulationSettings> verletSimulationSettings;  // none: the defaults
-  bool isStatic = false;                                             // build the field only once
+  std::optional<VerletSimulationSettings> verletSimulationSettings =
+      VerletSimulationSettings{};  // emptied: the defaults
+  bool isStatic = false;           // build the field only once
 
   /// At each frame's drawing; also for a frame built by hand.
   void updateSDF();

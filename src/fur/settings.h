@@ -48,7 +48,9 @@ struct FurRendererSettings {
   bool enableLod = true;
   bool enableLodInEditMode = false;
   WindProperties windProperties;
-  std::optional<VerletSimulationSettings> verletSimulationSettings;
+  // Holds the defaults from the start, so a renderer can be tuned before it is enabled; emptied, the defaults
+  // come back when it is.
+  std::optional<VerletSimulationSettings> verletSimulationSettings = VerletSimulationSettings{};
   bool runPhysicsInFixedUpdate = false;
   bool perLayerMotionSettings = false;
   bool perLayerNormals = false;

@@ -207,6 +207,26 @@ TEST_F(FurTest, TheExportedMeshIsTheDrawnOne) {
     EXPECT_EQ(mesh.uvs[i], drawn[i].uv0) << i;
   }
   EXPECT_EQ(mesh.indices, fur.furContainer->TriangleIndexArray());
+  EXPECT_EQ(mesh.influences.size(), mesh.positions.size());
+}
+
+TEST(FurMeshCreatorTest, EachExportedVertexTakesTheWeightsOfItsRootsNearestCorner) {
+  MeshData body{.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}};
+  for (uint8_t joint : {3, 5, 7}) body.influences.push_back({.joints = {joint, 0, 0, 0}});
+  fur::FurContainer coat;
+  fur::HairStrandLayer& layer = coat.layerStrandsList.emplace_back();
+  layer.cardMeshProperties.cardSubdivisionsY = 1;  // four vertices a strand
+  layer.layerHairStrands = {{.triangles = {0, 1, 2}}, {.triangles = {2, 1, 0}}};
+  const std::vector<Vec3> positions = {{0.9f, 0.1f, 0}, {0.1f, 0.9f, 0}, {0.1f, 0.1f, 0}, {0.6f, 0.6f, 0},
+                                       {0.9f, 0.1f, 0}, {0.1f, 0.9f, 0}, {0.1f, 0.1f, 0}, {0.6f, 0.6f, 0}};
+  std::vector<int> joints;
+  for (const MeshData::Influence& weight : fur::createBoneWeights(coat, body, positions))
+    joints.push_back(weight.joints[0]);
+  // The middle one is as near the second and third corners: the earlier in the strand's order wins.
+  EXPECT_EQ(joints, (std::vector<int>{5, 7, 3, 5, 5, 7, 3, 7}));
+
+  body.influences.clear();
+  EXPECT_TRUE(fur::createBoneWeights(coat, body, positions).empty());
 }
 
 TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {

@@ -65,6 +65,9 @@ TEST_F(FurTest, BoundHairFollowsTheSkin) {
   const Vec3 tip = (ribbon[4].position + ribbon[5].position) / 2.f;
   EXPECT_NEAR(Distance(tip, curve[2] + Vec3(0, 0.3f, 0)), 0, 0.02f);  // it keeps its shape, near enough
   EXPECT_NEAR(Distance(ribbon[4].position, ribbon[5].position), 0.001f * 0.25f, 1e-4f);  // thin at the tip
+  ASSERT_TRUE(renderer.motionVectorObject());
+  EXPECT_EQ(renderer.motionVectorObject()->object()->Get<fur::MotionVectorRenderer>()->vertices,
+            renderer.furMeshBuffer());
 }
 
 }  // namespace

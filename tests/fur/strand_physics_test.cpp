@@ -145,5 +145,31 @@ TEST_F(FurTest, StrandsGatherTowardTheirClumpGuideAtTheTips) {
               Distance(rows[3 * kPoints], rows[14 * kPoints]), 0.01f);
 }
 
+TEST_F(FurTest, AFinerClumpLevelGathersTowardItsParentsGuides) {
+  fur::FurContainer coat = Coat(30);
+  std::vector<fur::HairStrand>& strands = coat.layerStrandsList[0].layerHairStrands;
+  fur::ClumpModifierLayer& parent = coat.layerStrandsList[0].clumpsModifiers.emplace_back();
+  parent.clumps = {strands[14]};
+  parent.clumps[0].bend = {0, 0, 1, 1};
+  parent.attractionCurve = Curve::Constant(1);
+  fur::ClumpModifierLayer& child = coat.layerStrandsList[0].clumpsModifiers.emplace_back();
+  child.clumps = {strands[0], strands[29]};  // straight, each far from the parent guide
+  for (fur::HairStrand& guide : child.clumps) guide.clumpIndices = 0, guide.clumpMask = 1;
+  child.attractionCurve = Curve::Constant(1);
+  for (int i = 0; i < 30; ++i) strands[i].clumpIndices = i < 15 ? 0 : 1;
+  auto& fur = Grow(std::move(coat), [](fur::FurRenderer& fur) {
+    fur.furRendererSettings.verletSimulationSettings->enableMovement = false;
+  });
+  Step(fur, 2);
+
+  // The strands follow the finer guides, and those follow the coarse one, so every tip meets its tip.
+  const std::vector<Vec3> rows = Rows(fur);
+  const Vec3 parent_tip = rows[14 * kPoints + kPoints - 1];
+  for (int s : {0, 9, 20, 29}) {
+    const float roots_apart = Distance(rows[s * kPoints], rows[14 * kPoints]);
+    EXPECT_LT(Distance(rows[s * kPoints + kPoints - 1], parent_tip), roots_apart * 0.2f) << "strand " << s;
+  }
+}
+
 }  // namespace
 }  // namespace vornly::testing

@@ -41,6 +41,7 @@ Jobs AllJobs() {
   AddRunnerPropJobs(jobs);
   AddRunnerClipJobs(jobs);
   AddRunnerSoundJobs(jobs);
+  AddRunnerPictureJobs(jobs);
   return jobs;
 }
 

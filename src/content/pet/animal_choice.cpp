@@ -5,6 +5,7 @@
 #include "content/kit/controls.h"
 #include "content/kit/scenery.h"
 #include "content/pet/meadow.h"
+#include "content/pet/pet_fur.h"
 #include "content/pet/pet_graph.h"
 #include "content/pet/walker.h"
 #include "engine/anim/animator.h"
@@ -20,9 +21,12 @@ using namespace kit;
 
 void AddAnimals(UISelect& choice) {
   Object& stage = Object::Create("Stage");
-  for (std::string_view name : kAnimalNames) {
-    Object& animal = stage.AddChild(std::string(name));
-    animal.Add<ModelOnShow>().model = fmt::format("Animals/{}", name);
+  for (size_t i = 0; i < kAnimalNames.size(); ++i) {
+    Object& animal = stage.AddChild(std::string(kAnimalNames[i]));
+    auto& show = animal.Add<ModelOnShow>();
+    show.model = fmt::format("Animals/{}", kAnimalNames[i]);
+    // A coat on the one in view, as it will be worn.
+    show.Loaded.Add(&show, [&show, i] { AddFur(show.object(), static_cast<PlayerType>(i)); });
     animal.Add<Animator>().graph = PetGraph();
     animal.SetActive(false);
     choice.Players.emplace_back(animal);

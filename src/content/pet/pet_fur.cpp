@@ -40,9 +40,10 @@ void AddFur(Object& pet, app::PlayerType animal) {
     renderer.furRendererSettings.sourceMeshNormalToStrandNormalPercent = 0.85f;
     renderer.furRendererSettings.isFrustumCullingEnabled = true;
     // The coat's rest shape stands clear of the skin; building the body's field each frame costs more than
-    // the software driver can spare.
+    // the software driver can spare. Cards of two or three rows settle in a few passes (the pull toward the
+    // rest shape is shared out over them, so fewer passes are not softer).
     renderer.furRendererSettings.verletSimulationSettings =
-        fur::VerletSimulationSettings{.collideWithSourceMesh = false};
+        fur::VerletSimulationSettings{.constraintIterations = 8, .collideWithSourceMesh = false};
     renderer.SetEnabled(false);
   });
   AddWhiskers(fur, *skin, animal);

@@ -72,6 +72,36 @@ void Dress(Object& block, const RoadStyle& road, int seed) {
   }
 }
 
+/// A strip of water along the verge, its texture repeating along the block.
+const Asset<Mesh>& StreamMesh() {
+  static const Asset<Mesh> mesh = [] {
+    constexpr float kHalfWidth = 0.6f, kRepeats = kBlockLength / (2 * kHalfWidth);
+    MeshData data;
+    for (const float z : {-kBlockLength / 2, kBlockLength / 2}) {
+      for (const float x : {-kHalfWidth, kHalfWidth}) {
+        data.positions.push_back({x, 0, z});
+        data.normals.push_back(kUp);
+        data.uvs.push_back({x > 0 ? 1.f : 0.f, z > 0 ? kRepeats : 0.f});
+      }
+    }
+    data.indices = {0, 2, 1, 1, 2, 3};
+    return Mesh::Create(std::move(data));
+  }();
+  return mesh;
+}
+
+/// A stream that runs beside the forest path, flowing toward the player.
+void AddStream(Object& block) {
+  // Above the dip of the verge; where it rises, the grass is the stream's bank.
+  Object& stream = block.AddChild("Stream", {5.8f, 0.13f, 0});
+  static const Asset<Material> water =
+      Material::Create({.texture = Texture::Load("Runner/Pictures/Stream"), .repeats = true, .gloss = 0.6f});
+  MeshRenderer& renderer = AddMesh(stream, StreamMesh(), water);
+  renderer.casts_shadows = false;
+  renderer.draw_distance = kSceneryReach;
+  stream.Add<ScrollingUv>().uvAnimationRate = {0, -0.6f};
+}
+
 }  // namespace
 
 std::string BlockName(const RoadStyle& road, int index) {
@@ -86,6 +116,7 @@ void RegisterRoadTemplates() {
         block.Add<BoxCollider>().SetSize({12, 1, kBlockLength}).SetCenter({0, -0.5f, 0});
         block.Add<groundDestroyer>();
         Dress(block, road, i);
+        if (road.name == "Forest") AddStream(block);
       });
     }
   }

@@ -29,11 +29,7 @@ class TheUI : public Component {
 
   Vec2 ScreenPointToCanvasPos(Vec2 pos) const { return canvas->element().ScreenToLocal(pos); }
   /// The screen, in pixels.
-  Rect GetScreenRect() const {
-    Element& screen = canvas->element();
-    return Rect::Between(screen.LocalToScreen(screen.rect().min()),
-                         screen.LocalToScreen(screen.rect().max()));
-  }
+  Rect GetScreenRect() const { return canvas->element().ScreenRect(); }
   Vec2 WorldToCanvasPos(Vec3 world) const { return ScreenPointToCanvasPos(canvas->WorldToScreen(world)); }
 
  private:

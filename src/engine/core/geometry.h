@@ -27,6 +27,15 @@ struct Rect {
   Rect Union(const Rect& other) const {
     return Between(glm::min(min(), other.min()), glm::max(max(), other.max()));
   }
+  Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
+  /// The shortest move along one axis that takes it off `other`; none when they do not meet.
+  Vec2 PushedOff(const Rect& other) const {
+    const Rect overlap = Intersection(other);
+    if (overlap.empty()) return {};
+    const Vec2 away = center() - other.center();
+    if (overlap.width < overlap.height) return {away.x < 0 ? -overlap.width : overlap.width, 0};
+    return {0, away.y < 0 ? -overlap.height : overlap.height};
+  }
   bool operator==(const Rect&) const = default;
 };
 

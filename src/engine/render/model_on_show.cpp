@@ -7,6 +7,7 @@ namespace vornly {
 void ModelOnShow::OnEnable() {
   if (std::exchange(loaded_, true)) return;
   AddModel(object(), model);
+  Loaded();
 }
 
 }  // namespace vornly

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace vornly {
@@ -11,6 +12,8 @@ namespace vornly {
 class ModelOnShow : public Component {
  public:
   std::string model;
+  /// Once the model stands below the object, so that what dresses it can follow.
+  Event<> Loaded;
 
  private:
   void OnEnable() override;

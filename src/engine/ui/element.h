@@ -37,6 +37,8 @@ class Element : public Component {
   Vec2 LocalToScreen(Vec2 local);
   /// The middle of it, in pixels.
   Vec2 ScreenCenter() { return LocalToScreen(rect().center()); }
+  /// Where it stands, in pixels.
+  Rect ScreenRect() { return Rect::Between(LocalToScreen(rect().min()), LocalToScreen(rect().max())); }
 
   const std::vector<Ref<Visual>>& visuals() const { return visuals_; }
   const AlphaGroup* group() const;

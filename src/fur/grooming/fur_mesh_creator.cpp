@@ -1,5 +1,7 @@
 #include "fur/grooming/fur_mesh_creator.h"
 
+#include <limits>
+
 namespace vornly::fur {
 
 MeshData createProceduralMesh(FurRenderer& fur) {
@@ -24,7 +26,40 @@ MeshData createProceduralMesh(FurRenderer& fur) {
     mesh.colors.push_back(Color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a});
   }
   mesh.indices = fur.furContainer->TriangleIndexArray();
+  if (const MeshRenderer* body = fur.BodyRenderer(); body && body->mesh()) {
+    mesh.influences = createBoneWeights(*fur.furContainer, body->mesh()->data(), mesh.positions);
+  }
   return mesh;
+}
+
+std::vector<MeshData::Influence> createBoneWeights(const FurContainer& fur, const MeshData& body,
+                                                   const std::vector<Vec3>& positions) {
+  if (body.influences.empty() || body.influences.size() < body.positions.size()) return {};
+  std::vector<MeshData::Influence> weights;
+  weights.reserve(positions.size());
+  for (const HairStrandLayer& layer : fur.layerStrandsList) {
+    const CardMeshProperties& card = layer.cardMeshProperties;
+    const size_t card_vertices =
+        static_cast<size_t>((card.cardSubdivisionsX + 1) * (card.cardSubdivisionsY + 1));
+    for (const HairStrand& strand : layer.layerHairStrands) {
+      for (size_t j = 0; j < card_vertices && weights.size() < positions.size(); ++j) {
+        const Vec3 at = positions[weights.size()];
+        // The root's corners in order; a tie keeps the earlier.
+        size_t nearest = 0;
+        float best = std::numeric_limits<float>::max();
+        for (int corner = 0; corner < 3; ++corner) {
+          const auto vertex = static_cast<size_t>(strand.triangles[corner]);
+          if (vertex >= body.positions.size()) continue;
+          const Vec3 apart = body.positions[vertex] - at;
+          const float distance = glm::dot(apart, apart);
+          if (distance < best) best = distance, nearest = vertex;
+        }
+        weights.push_back(body.influences[nearest]);
+      }
+    }
+  }
+  weights.resize(positions.size());  // the single placeholder vertex of an empty coat
+  return weights;
 }
 
 }  // namespace vornly::fur

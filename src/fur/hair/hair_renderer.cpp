@@ -44,7 +44,6 @@ HairRenderer::~HairRenderer() = default;
 
 FurRendererSettings HairRenderer::DefaultSettings() {
   FurRendererSettings defaults{.sourceMeshNormalToStrandNormalPercent = 0.9f};
-  defaults.verletSimulationSettings.emplace();
   return defaults;
 }
 
@@ -91,10 +90,16 @@ void HairRenderer::initialize() {
       .Set("furMeshBufferStride", static_cast<int>(sizeof(FurMeshVertex)));
   bindings_.Set("strandPointsCount", hair.pointsPerStrand).Set("verletNodesCount", points);
   bindings_.Set("ColliderBuffer", colliders_).Set("CollidersCount", 0);
+  if (!DefaultMaterialLoader::IsUniversalPipeline()) {
+    motion_vectors_ = std::make_unique<MotionVectorObject>(
+        ribbons_, indices_,
+        DefaultMaterialLoader::loadMotionVectorMaterial(material ? material.get() : default_material_.get()));
+  }
   initialised_nodes_ = false;
 }
 
 void HairRenderer::clearResources() {
+  motion_vectors_.reset();
   baker_.reset();
   points_ = nodes_ = shape_ = ribbons_ = indices_ = colliders_ = {};
   bindings_.Clear();
@@ -106,6 +111,7 @@ void HairRenderer::updateAndRenderHair() {
   const HairContainer& hair = *hairContainer;
   MeshRenderer* body = BodyRenderer();
   const Object& space = body ? body->object() : object();
+  if (motion_vectors_) motion_vectors_->setup(bounds(), motionVectors);
   Gpu::Keywords keywords;
   if (hair.isSkinned) {
     if (!baker_) return initialize();

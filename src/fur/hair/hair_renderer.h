@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "fur/hair/hair_container.h"
 #include "fur/mesh_baker.h"
+#include "fur/motion_vector_object.h"
 #include "fur/settings.h"
 
 namespace vornly::fur {
@@ -26,7 +27,7 @@ class HairRenderer : public Renderer {
   FurRendererSettings settings = DefaultSettings();
   std::vector<Ref<SphereCollider>> sphereColliders;
   std::vector<Ref<CapsuleCollider>> capsuleColliders;
-  bool motionVectors = true;  // kept for the pipelines that draw them; nothing here does
+  bool motionVectors = true;  // keeps the motion-vector object active
 
   HairRenderer();
   ~HairRenderer() override;
@@ -34,6 +35,8 @@ class HairRenderer : public Renderer {
   static FurRendererSettings DefaultSettings();
   void updateAndRenderHair();
   const Gpu::Buffer& furMeshBuffer() const { return ribbons_; }
+  /// None in the universal pipeline, or before the hair is set up.
+  const MotionVectorObject* motionVectorObject() const { return motion_vectors_.get(); }
   Bounds bounds() const override;
 
  private:
@@ -45,6 +48,7 @@ class HairRenderer : public Renderer {
   MeshRenderer* BodyRenderer() const;
 
   std::unique_ptr<MeshBaker> baker_;
+  std::unique_ptr<MotionVectorObject> motion_vectors_;
   Gpu::Buffer points_, nodes_, shape_, ribbons_, indices_, colliders_;
   Gpu::Bindings bindings_;
   Asset<Material> default_material_;

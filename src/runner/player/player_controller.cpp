@@ -389,7 +389,11 @@ void PlayerController::LatePlayerAliveOnRespwan() {
   CurrentState = PlayerStates::PlayerAlive;
   StartRoutine(RecoverySpeed());
   Kelm_IngameUiControl::isGameEnd = false;
-  if (ObstacleGenerator::Static) ObstacleGenerator::Static->resetObstacles();
+  if (ObstacleGenerator::Static) {
+    ObstacleGenerator::Static->resetObstacles();
+    // The rest of the group that felled the player would fell it again, before it has its pace back.
+    ObstacleGenerator::Static->ClearAhead();
+  }
   // The road fills up again, as at the start of a run.
   if (GameController::Static) GameController::Static->ON_GAME_Start();
 }
@@ -452,7 +456,11 @@ void PlayerController::JetPackPowerReset() {
   speed = presentSpeed;
   object().SetRotation(kNoRotation);
   if (PlayerEnemyController::Static) PlayerEnemyController::Static->ResetToChase();
-  if (ObstacleGenerator::Static) ObstacleGenerator::Static->resetObstacles();
+  if (ObstacleGenerator::Static) {
+    ObstacleGenerator::Static->resetObstacles();
+    // The fall takes a second and the landing another: no one could jump or roll in that time.
+    ObstacleGenerator::Static->ClearAhead();
+  }
   DestroyUpCoins();
 }
 

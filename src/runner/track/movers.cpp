@@ -1,6 +1,7 @@
 #include "runner/track/movers.h"
 
 #include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "runner/core/tags.h"
@@ -73,6 +74,30 @@ void MoveCar::OnTriggerEnter(Collider& other) {
 }
 
 void WheelsRotating::OnFrame() { object().Rotate({0, 0, speed * Time::Delta()}); }
+
+void ScrollingUv::OnStart() {
+  // The material has one texture that moves; any other name is a mistake in the scene.
+  if (textureName != "_MainTex") {
+    Log::Warning("ScrollingUv of {}: no texture {}", object().name, textureName);
+    return;
+  }
+  renderer_ = object().Get<Renderer>();
+  if (!renderer_) return;
+  Asset<Material>* slot = &renderer_->material;
+  if (materialIndex > 0) {
+    auto* mesh = dynamic_cast<MeshRenderer*>(renderer_.get());
+    if (!mesh || materialIndex > static_cast<int>(mesh->coarser.size())) return;
+    slot = &mesh->coarser[materialIndex - 1].material;
+  }
+  material_ = std::make_shared<Material>(*slot ? **slot : Material{});
+  *slot = material_;
+}
+
+void ScrollingUv::OnLateFrame() {
+  uvOffset += uvAnimationRate * Time::Delta();
+  // Whole widths change nothing on a repeating texture; dropping them keeps the shader's precision.
+  if (material_ && renderer_ && renderer_->enabled()) material_->uv_offset = glm::fract(uvOffset);
+}
 
 void RandomObjectEnabler::OnEnable() {
   for (const Ref<Object>& thing : objects) {

@@ -96,6 +96,23 @@ class WheelsRotating : public Component {
   void OnFrame() override;
 };
 
+/// Slides the texture of its renderer's material along, as water flows or a belt runs. The material is
+/// its own copy, so that others drawn with the same one stay still.
+class ScrollingUv : public Component {
+ public:
+  Vec2 uvAnimationRate{1, 0};  // texture widths a second
+  std::string textureName = "_MainTex";
+  Vec2 uvOffset{};
+  int materialIndex = 0;  // 0: the renderer's own; 1 and on: its coarser stand-ins
+
+ private:
+  void OnStart() override;
+  void OnLateFrame() override;
+
+  Ref<Renderer> renderer_;
+  std::shared_ptr<Material> material_;
+};
+
 /// Turns on some of a handful of objects at random.
 class RandomObjectEnabler : public Component {
  public:

@@ -1,6 +1,8 @@
 #include "runner/track/obstacle_generator.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/time.h"
 #include "runner/player/player_controller.h"
 #include "runner/track/game_controller.h"
 
@@ -44,6 +46,35 @@ void ObstacleGenerator::CreateNewObstacle() {
 
 void ObstacleGenerator::resetObstacles() {
   object().SetPosition({0, 0, PlayerController::thisPosition.z + SecondStartDistance});
+}
+
+void ObstacleGenerator::ClearAhead() {
+  const float playerZ = PlayerController::thisPosition.z;
+  const float spawnZ = object().position().z;
+  std::erase_if(AllObjects, [&](const Ref<Object>& group) {
+    if (!group) return true;
+    const auto* creator = group->Get<ObjectGroupCreator>();
+    const float end = creator && creator->End ? creator->End->position().z : group->position().z;
+    // A group already passed may stay: it is behind, in the camera's view.
+    if (end < playerZ || group->position().z >= spawnZ) return false;
+    for (const Ref<Collider>& collider : group->GetAllInChildren<Collider>()) collider->SetEnabled(false);
+    StartRoutine(ShrinkAway(group));
+    return true;
+  });
+}
+
+Routine ObstacleGenerator::ShrinkAway(Ref<Object> group) {
+  constexpr float kSeconds = 0.3f;
+  std::vector<std::pair<Ref<Object>, Vec3>> parts;
+  for (Object* part : group->children()) parts.emplace_back(*part, part->local_scale());
+  for (float t = 0; t < 1 && group; t += Time::Delta() / kSeconds) {
+    const float left = 1 - SmoothStep(0, 1, t);
+    for (const auto& [part, scale] : parts) {
+      if (part) part->SetLocalScale(scale * left);
+    }
+    co_await NextFrame();
+  }
+  if (group) group->Destroy();
 }
 
 void ObjectGroupCreator::OnStart() {

@@ -23,9 +23,14 @@ class ObstacleGenerator : public Component {
   void CreateNewObstacle();
   /// Starts again ahead of the player, after a respawn or a flight.
   void resetObstacles();
+  /// Takes away the groups between the player and the spawn point, so that a landing or a respawn meets
+  /// clear road.
+  void ClearAhead();
 
  private:
   void OnStart() override;
+  /// Rather than vanish in full view, its obstacles shrink to nothing; they no longer collide meanwhile.
+  Routine ShrinkAway(Ref<Object> group);
 };
 
 /// The road's table of obstacle templates; index 0 stands for an empty lane.

@@ -1,5 +1,6 @@
 #include "craft/player/parts/player_character_attribute.h"
 #include "craft/world/creatures/animal_wild.h"
+#include "craft/world/creatures/bird.h"
 #include "craft/world/creatures/character.h"
 #include "craft/world/objects/destructible.h"
 #include "plays/craft/craft_play_test.h"
@@ -46,6 +47,22 @@ TEST_F(Tempers, DeerFleeBoarsFightBackRabbitsBolt) {
   Wait(1);
   Approach(rabbit.object().position(), 3);
   EXPECT_TRUE(Until([&] { return rabbit.state() == AnimalState::Escape; }, 3)) << "it bolts";
+}
+
+// A bird that takes fright flies up out of reach, and comes down again near its home.
+TEST_F(Tempers, BirdsTakeOffAndLand) {
+  Bird& bird = *Character::Create(CharacterData::Get("bird"), Player().GetPosition() + Vec3{6, 0, 0})
+                    ->object()
+                    .Get<Bird>();
+  Wait(0.5f);
+  ASSERT_TRUE(Until([&] { return bird.state() == BirdState::Sit; }, 5)) << "it settles";
+  const float ground = bird.object().position().y;
+  Approach(bird.object().position(), 2);
+  ASSERT_TRUE(Until([&] { return bird.state() == BirdState::Fly; }, 2)) << "it takes fright";
+  ASSERT_TRUE(Until([&] { return bird.object().position().y > ground + 10; }, 8)) << "it climbs";
+  ASSERT_TRUE(Until([&] { return bird.state() == BirdState::FlyDown; }, bird.fly_duration + 2));
+  ASSERT_TRUE(Until([&] { return bird.state() == BirdState::Sit; }, 15)) << "it lands";
+  EXPECT_LT(bird.object().position().y, ground + 1.5f);
 }
 
 }  // namespace

@@ -12,15 +12,33 @@ using namespace runner;
 
 class RunnerPlaythrough : public RoadTest {
  protected:
-  /// Sets something in the player's lane, some way ahead, for it to run into.
+  /// Sets something in the lane the player is heading for, some way ahead, for it to run into.
+  static float HeadingFor() {
+    const PlayerController& player = Player();
+    return player.LanesPositions[static_cast<int>(player.currentLane)];
+  }
   static void PlaceAhead(const std::string& thing, float distance) {
-    const Vec3 feet = Player().object().position() * Vec3{1, 0, 1};
+    const Vec3 feet{HeadingFor(), 0, Player().object().position().z};
     Template::Find(thing).Instantiate(
         feet + Vec3{0, thing.find("Power") != std::string::npos ? 2.f : 0.f, distance});
   }
+  /// The autopilot may swerve round what the road holds and miss the pickup: it gets a few tries.
+  void PickUp(const std::string& power, const std::function<bool()>& taken) {
+    for (int attempt = 0; attempt < 3 && !taken(); ++attempt) {
+      // Not just before an obstacle: a jet pack rises slowly.
+      for (int wait = 0; wait < 12 && Look(HeadingFor()).Nearest() < 40; ++wait) RunFor(0.25f);
+      PlaceAhead(power, 12);
+      RunFor(1.5f);
+    }
+    EXPECT_TRUE(taken()) << power;
+  }
   void CrashInto(float distance = 25) {
-    PlaceAhead("Runner/Rail/Blocker", distance);
-    ASSERT_TRUE(Until([] { return IsDown(); }, 5));
+    // A jump pad in front of it may carry the player over.
+    for (int attempt = 0; attempt < 3 && !IsDown(); ++attempt) {
+      PlaceAhead("Runner/Rail/Blocker", distance);
+      (void)Until([] { return IsDown(); }, 5);
+    }
+    ASSERT_TRUE(IsDown());
     ASSERT_TRUE(Until([] { return IsActive("ContinueMenu"); }, 2));
   }
 };
@@ -39,25 +57,32 @@ TEST_F(RunnerPlaythrough, FromThePetThroughTheMapARunAndBackAgain) {
     Wait(3.5f);  // the countdown
 
     RunFor(6);
-    for (const char* power : {"Runner/Power/Multiplier", "Runner/Power/Shoe", "Runner/Power/Balls",
-                              "Runner/Power/Magnet", "Runner/Power/JetPack"}) {
-      PlaceAhead(power, 12);
-      RunFor(1.5f);
-    }
+    const int balls = GameController::Static->TotalProjectileCount;
+    const int thrown = throws;
+    PickUp("Runner/Power/Multiplier", [&] { return Player().isMultiplierIndicator; });
+    PickUp("Runner/Power/Shoe", [&] { return Player().isJumpModeIndicator; });
+    PickUp("Runner/Power/Balls",
+           [&] { return GameController::Static->TotalProjectileCount + throws - thrown > balls; });
+    PickUp("Runner/Power/Magnet", [&] { return Player().isMagnetIndicator && coinControl::isONMagetPower; });
+    PickUp("Runner/Power/JetPack", [&] { return Player().CurrentState == PlayerStates::fly; });
     EXPECT_EQ(Player().CurrentState, PlayerStates::fly);
-    EXPECT_TRUE(coinControl::isONMagetPower);
-    EXPECT_GE(GameController::Static->TotalProjectileCount, 28) << "ten more, less what was thrown";
-    RunFor(10);  // the flight ends, and the sky coins with it
+    EXPECT_GE(GameController::Static->TotalProjectileCount, balls + 10 - (throws - thrown))
+        << "ten more, less what was thrown (a broken pot may hold more)";
+    // The flight ends, and the sky coins with it; a pot may hold another jet pack, so wait for the landing.
+    for (int wait = 0; wait < 40 && Player().CurrentState == PlayerStates::fly; ++wait) RunFor(0.25f);
     EXPECT_EQ(Player().CurrentState, PlayerStates::PlayerAlive);
     RunFor(5);
     EXPECT_GT(Kelm_IngameUiControl::Static->inGameCoinCount, 0);
 
+    // After each continue the autopilot steers again: the road ahead is whatever this seed laid.
     CrashInto();
-    Play("tap YesBtn\nwait 8");  // a video, then the run goes on
-    EXPECT_FALSE(IsDown());
+    Play("tap YesBtn");  // a video, then the run goes on
+    ASSERT_TRUE(Until([] { return !IsDown(); }, 10));
+    EXPECT_EQ(RunFor(3), 3);
     CrashInto();
-    Play("tap CoinContinue\nwait 2");
-    EXPECT_FALSE(IsDown());
+    Play("tap CoinContinue");
+    ASSERT_TRUE(Until([] { return !IsDown(); }, 3));
+    EXPECT_EQ(RunFor(2), 2);
     EXPECT_EQ(Settings::GetInt("TotalCoins"), 70);
     CrashInto();
     const int coins = Kelm_IngameUiControl::Static->inGameCoinCount;

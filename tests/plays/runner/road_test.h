@@ -82,6 +82,7 @@ class RoadTest : public PlayTest {
     if (here.breakable < pace * 0.9f && here.breakable < here.Nearest() + 0.01f &&
         Time::Now() > next_throw_) {
       next_throw_ = Time::Now() + 0.6f;
+      ++throws;
       return Act("tap Throw", [&] { Tap("Throw"); });
     }
     // A key pressed twice would be a second jump or roll: press once, then wait for it to play out.
@@ -98,6 +99,7 @@ class RoadTest : public PlayTest {
   }
 
   float next_throw_ = 0, next_move_ = 0;
+  int throws = 0;  // balls the autopilot has thrown
 
   /// Keeps what the autopilot does as lines of a driver's script, which play the same run again.
   std::string recording;

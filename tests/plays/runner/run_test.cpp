@@ -93,6 +93,27 @@ TEST_F(RunTest, AContinueForFiftyCoinsRespawnsAndRestartsTheGenerators) {
   EXPECT_GT(Screen().inGameDistance, distance);
 }
 
+TEST_F(RunTest, AFlightLandsOnClearRoad) {
+  Start(kRoads[0]);
+  Wait(3.5f);  // the countdown
+  RunFor(8);
+  ASSERT_FALSE(IsDown());
+  Object& pack =
+      Template::Find("Runner/Power/JetPack").Instantiate(Player().object().position() + kForward * 4.f);
+  pack.SetPosition(pack.position() * Vec3{1, 0, 1} + Vec3{0, 2, 0});
+  ASSERT_TRUE(Until([] { return Player().CurrentState == PlayerStates::fly; }, 2));
+  ASSERT_TRUE(Until([] { return Player().CurrentState != PlayerStates::fly; }, 10));
+  const float feet = Player().object().position().z;
+  const float spawn = ObstacleGenerator::Static->object().position().z;
+  EXPECT_GT(spawn, feet + 60);
+  for (const Ref<Object>& group : ObstacleGenerator::Static->AllObjects) {
+    if (!group || group->position().z < feet) continue;
+    EXPECT_GE(group->position().z, spawn) << group->name << " stands where the player comes down";
+  }
+  Wait(2);  // no steering: the road ahead is empty for the fall and the landing
+  EXPECT_FALSE(IsDown());
+}
+
 TEST_F(RunTest, APadsSomersaultKeepsTheRunAtFullSpeed) {
   StartEmpty();
   Ahead("Pad", 10);

@@ -1,7 +1,9 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "plays/runner/road_test.h"
 #include "runner/screens/ingame_ui_control.h"
 #include "runner/track/game_controller.h"
+#include "runner/track/movers.h"
 #include "runner/track/obstacle_generator.h"
 
 namespace vornly::testing {
@@ -35,6 +37,22 @@ TEST_F(RoadTest, BlocksFollowThePlayerOneLengthApart) {
   for (size_t i = 1; i < placed.size(); ++i) EXPECT_EQ(placed[i] - placed[i - 1], 30);
   EXPECT_GT(placed.back(), Player().object().position().z + 150) << "always ahead, as far as the fog";
   EXPECT_LT(placed.front(), Player().object().position().z) << "and what is behind goes";
+}
+
+TEST_F(RoadTest, TheForestStreamFlowsOnItsOwnCopyOfTheWater) {
+  Start(kRoads[1]);
+  const std::vector<Ref<ScrollingUv>> streams = FindAllInScene<ScrollingUv>();
+  ASSERT_GE(streams.size(), 2);
+  const auto water = [](const Ref<ScrollingUv>& stream) {
+    return stream->object().Get<MeshRenderer>()->material;
+  };
+  const Vec2 before = water(streams[0])->uv_offset;
+  Wait(0.5f);
+  const Vec2 after = water(streams[0])->uv_offset;
+  EXPECT_NEAR(glm::fract(after.y - before.y + 1), glm::fract(streams[0]->uvAnimationRate.y * 0.5f + 1), 0.03f)
+      << "it slides by its rate, in game time";
+  EXPECT_NE(water(streams[0]), water(streams[1])) << "each stream has its own";
+  EXPECT_NE(water(streams[0])->texture, nullptr);
 }
 
 TEST_F(RoadTest, ThirtyMinutesLeaveRoadUnderfootAndFewObjects) {

@@ -159,6 +159,9 @@ ItemProvider& AddStock(Object& thing, const Ids& items, int most, float hours_ea
 }
 
 void AddChest(Object& chest, const Ids& contents) {
+  // What is built turns the way the camera looks, and the lid opens away from its latch: the latch to the
+  // player, then.
+  chest.FindChild("Model")->SetLocalRotation(Euler(0, 180, 0));
   AddSolid(chest, {1.1f, 0.8f, 0.75f});
   chest.Add<Storage>().starting_items = Loot(contents);
   chest.Add<ChestAnim>().chest_lid = chest.FindDescendant("Lid");

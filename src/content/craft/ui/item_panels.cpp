@@ -100,7 +100,11 @@ void AddItemPanels(Object& hud) {
                  AddTray(hud, "Chest", chest, Anchor::kTopRight, {kAboveBar, 66}, kHeading), chest),
              "Chest");
   AddMixing(hud);
-  DressActionMenu(AddGroup(hud, "ItemMenu", Centered({})).Add<ActionSelectorUI>(), false);
+  auto& menu = AddGroup(hud, "ItemMenu", Centered({})).Add<ActionSelectorUI>();
+  for (const char* panel : {"Categories", "Recipes", "Recipe", "Equipment"})
+    menu.keep_clear.emplace_back(hud.FindDescendant(panel));
+  for (const char* banner : {"Clock", "Pause"}) menu.stay_below.emplace_back(hud.FindDescendant(banner));
+  DressActionMenu(menu, false);
 }
 
 }  // namespace vornly::content::craft_ui

@@ -1,6 +1,7 @@
 #include "craft/ui/menus/tooltip_ui.h"
 
 #include "craft/player/player_controls_mouse.h"
+#include "craft/ui/crafting/mixing_panel.h"
 #include "craft/ui/items/storage_panel.h"
 #include "craft/ui/the_ui.h"
 #include "craft/world/selectable.h"
@@ -38,10 +39,11 @@ void TooltipUI::Set(Selectable& hovered, const std::string& atitle, const std::s
 void TooltipUI::RefreshTooltip() {
   const PlayerControlsMouse& mouse = *PlayerControlsMouse::Get();
   const TheUI& ui = *TheUI::Get();
-  // Over a panel that holds the game up, an open chest, or under a finger on a button, it would hide what the
-  // player reads.
+  // Over a panel that holds the game up, an open chest or pot, or under a finger on a button, it would hide
+  // what the player reads.
+  const MixingPanel* pot = MixingPanel::Get();
   if (!target || !target->IsHovered() || mouse.IsMovingMouse(0.1f) || ui.IsBlockingPanelOpened() ||
-      StoragePanel::IsAnyVisible() || mouse.IsMouseOverUI())
+      StoragePanel::IsAnyVisible() || (pot && pot->IsVisible()) || mouse.IsMouseOverUI())
     return SetVisible(false);
   const Vec2 pointer = mouse.GetClampMousePos();
   Element& element = *object().Get<Element>();
@@ -50,21 +52,28 @@ void TooltipUI::RefreshTooltip() {
     element.SetOffset(ui.ScreenPointToCanvasPos(pointer + shift));
 }
 
-// However near an edge the finger rests, the card stays whole on the screen; under the top edge, where the
-// clock and the bars are, it goes below the finger instead.
+// However near an edge the finger rests, the card stays whole on the screen and off the trays; under the top
+// edge, where the clock and the bars are, it goes below the finger instead.
 Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
   constexpr float kMargin = 8;
   const Object* layout = icon_group && icon_group->active() ? icon_group.get() : text_only_group.get();
   Element* card = layout ? layout->Get<Element>() : nullptr;
   if (!card) return {};
   const Rect screen = TheUI::Get()->GetScreenRect().Grown(-kMargin);
-  Rect shown =
-      Rect::Between(card->LocalToScreen(card->rect().min()), card->LocalToScreen(card->rect().max()));
+  const Rect shown = card->ScreenRect();
   Vec2 shift{};
   if (shown.max().y > screen.max().y) shift.y = 2 * (pointer.y - shown.center().y);
-  shown.x += shift.x;
-  shown.y += shift.y;
-  return shift + glm::max(screen.min() - shown.min(), Vec2{}) + glm::min(screen.max() - shown.max(), Vec2{});
+  const auto onto_screen = [&] {
+    const Rect moved = shown.Moved(shift);
+    shift += glm::max(screen.min() - moved.min(), Vec2{}) + glm::min(screen.max() - moved.max(), Vec2{});
+  };
+  onto_screen();
+  for (const Ref<Object>& tray : keep_clear) {
+    Element* other = tray && IsShown(*tray) ? tray->Get<Element>() : nullptr;
+    if (other) shift += shown.Moved(shift).PushedOff(other->ScreenRect().Grown(kMargin));
+  }
+  onto_screen();
+  return shift;
 }
 
 // The card grows to hold its words, which no fixed size would for every object.

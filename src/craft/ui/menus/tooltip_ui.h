@@ -16,6 +16,8 @@ class TooltipUI : public UIPanel {
   Ref<Object> icon_group, text_only_group;
   Ref<Image> icon;
   Ref<Text> title, desc, title2, desc2;
+  /// What it never covers while they are shown, such as the trays along the edges.
+  std::vector<Ref<Object>> keep_clear;
 
   static TooltipUI* Get() { return _instance; }
 

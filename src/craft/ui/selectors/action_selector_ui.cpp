@@ -3,6 +3,7 @@
 #include "craft/player/player_character.h"
 #include "craft/ui/items/item_slot_panel.h"
 #include "craft/ui/player_ui.h"
+#include "craft/ui/the_ui.h"
 #include "craft/world/actions/action.h"
 
 namespace vornly::QuarrowEngine {
@@ -19,6 +20,44 @@ PlayerCharacter* ActionSelectorUI::GetPlayer() const { return PlayerOf(object())
 void ActionSelectorUI::OnCreate() {
   selector_list.Add(this);
   ActionMenu::OnCreate();
+}
+
+void ActionSelectorUI::OnFrame() {
+  ActionMenu::OnFrame();
+  if (IsVisible()) MoveAside();
+}
+
+// Over an open crafting column or the gear its buttons would hide what the player was reading, or be hidden;
+// and at the top they would cover the clock.
+void ActionSelectorUI::MoveAside() {
+  constexpr float kMargin = 6;
+  std::optional<Rect> shown;
+  for (UISlot* button : slots) {
+    if (!button || !button->object().active()) continue;
+    const Rect at = button->object().Get<Element>()->ScreenRect();
+    shown = shown ? shown->Union(at) : at;
+  }
+  if (!shown) return;
+  const Rect screen = TheUI::Get()->GetScreenRect().Grown(-kMargin);
+  Vec2 shift{};
+  for (const Ref<Object>& panel : keep_clear) {
+    if (!panel || !UIPanel::IsShown(*panel)) continue;
+    const Rect other = panel->Get<Element>()->ScreenRect().Grown(kMargin);
+    const Rect moved = shown->Moved(shift);
+    if (moved.Intersection(other).empty()) continue;
+    shift.x +=
+        other.center().x < screen.center().x ? other.max().x - moved.min().x : other.min().x - moved.max().x;
+  }
+  float top = screen.max().y;
+  for (const Ref<Object>& banner : stay_below) {
+    if (banner && banner->active())
+      top = std::min(top, banner->Get<Element>()->ScreenRect().min().y - kMargin);
+  }
+  shift.y = std::min(0.f, top - shown->max().y);
+  if (shift == Vec2{}) return;
+  Element& element = *object().Get<Element>();
+  const Vec2 from = element.ScreenCenter();
+  element.SetOffset(element.offset() + element.ScreenToLocal(from + shift) - element.ScreenToLocal(from));
 }
 
 void ActionSelectorUI::Show(ItemSlot& shown) {

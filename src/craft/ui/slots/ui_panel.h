@@ -22,6 +22,11 @@ class UIPanel : public Component {
   bool IsVisible() const { return visible; }
   bool IsFullyVisible() const { return visible && GetAlpha() > 0.99f; }
   float GetAlpha() const { return canvas_group->alpha; }
+  /// Active, and when it is a panel, shown.
+  static bool IsShown(const Object& element) {
+    const UIPanel* panel = element.Get<UIPanel>();
+    return element.active() && (!panel || panel->IsVisible());
+  }
 
  protected:
   void OnCreate() override;

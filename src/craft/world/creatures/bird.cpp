@@ -18,6 +18,7 @@ void Bird::OnCreate() {
   CreatureBrain::OnCreate();
   update_timer_ = SlowTimer(0.1f, Jitter(1));
   FaceAnywhere();
+  stays_on_ = select_->dont_optimize;
   if (sit_model) animator_ = sit_model->GetInChildren<Animator>(Search::All);
   destruct_->onDeath.Add(this, [this] {
     Enter(BirdState::Dead);
@@ -79,6 +80,8 @@ void Bird::Enter(BirdState state) {
   SetShown(sit_model, !flies);
   SetShown(fly_model, flies);
   select_->EnableColliders(!flies && state != BirdState::Dead);
+  // High above the player it is beyond its active range, and switched off it would never come down.
+  select_->dont_optimize = flies || stays_on_;
   if (!flies) character_->Stop();
 }
 

@@ -34,6 +34,7 @@ class Bird : public CreatureBrain {
 
   BirdState state_ = BirdState::Sit;
   float state_timer_ = 99;
+  bool stays_on_ = false;
   SlowTimer update_timer_{0.1f};
 };
 
