@@ -41,6 +41,18 @@ class WalkTest : public PlayTest {
     const Vec3 toward = Normalized(Flattened(place - Pet().position()));
     Pet().SetPosition(place - toward * distance + kUp * 0.2f).SetRotation(LookRotation(toward));
   }
+
+  /// Steers by the keys as a player would, turning toward the place and then running at it, until the pet is
+  /// within reach. The place may move.
+  bool SteerTo(const std::function<Vec3()>& place, float reach, float seconds = 30) {
+    for (float spent = 0; spent < seconds; spent += 0.2f) {
+      const Vec3 to = Flattened(place() - Pet().position());
+      if (Length(to) < reach) return true;
+      const float turn = SignedAngle(Flattened(Pet().forward()), to, kUp);
+      Play(std::abs(turn) > 15 ? fmt::format("key {} 0.1", turn > 0 ? "D" : "A") : "key W 0.2");
+    }
+    return false;
+  }
 };
 
 TEST_F(WalkTest, TheModeChangesAtFullCoverAndTheCameraSwingsBehindThePet) {
@@ -131,8 +143,8 @@ TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
 
   auto& trolley = *FindInScene<MiningTrolley>();
   const Object& cart = *trolley.object().parent();
-  Pet().SetPosition(cart.position() + cart.right() * 2.4f + kUp * 0.3f);
-  ASSERT_TRUE(Until([] { return IsActive("GetOn"); }, 2));
+  ASSERT_TRUE(SteerTo([&] { return cart.position() + cart.right() * 2.2f; }, 1.2f)) << "to the trolley";
+  ASSERT_TRUE(Until([] { return IsActive("GetOn"); }, 0.5f));
   Tap("GetOn");
   EXPECT_TRUE(trolley.IsOn);
   EXPECT_EQ(Pet().parent(), &trolley.object());
@@ -157,8 +169,9 @@ TEST_F(WalkTest, AFriendATrolleyRideAndBackToTalking) {
 TEST_F(WalkTest, IntoThePondWithASplashAndRipplesAndOut) {
   GoWalking();
   auto& pond = *Ref(FindInScene<WaterSurface>(Search::All));
-  StandBefore(pond.object().position(), 6);
-  Play("key W 1.2\nwait 0.3");
+  const Vec3 middle = pond.object().position();
+  ASSERT_TRUE(SteerTo([&] { return middle; }, 6.5f)) << "to the pond's edge";
+  Play("key W 0.9\nwait 0.3");
   const auto effects = [] { return FindObject("EffectPool")->children().size(); };
   EXPECT_GE(effects(), 1u) << "a splash";
   Play("key W 0.8\nwait 1");
