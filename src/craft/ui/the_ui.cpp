@@ -29,7 +29,10 @@ void TheUI::OnFrame() {
   TheGame& game = *TheGame::Get();
   pause_panel->SetVisible(game.IsPausedByPlayer());
   for (const PlayerControls& controls : PlayerControls::GetAll()) {
-    if (controls.IsPressPause()) game.IsPausedByPlayer() ? game.Unpause() : game.Pause();
+    if (!controls.IsPressPause()) continue;
+    // The key first closes what the player was looking at; the next press pauses.
+    if (!game.IsPausedByPlayer() && ClosePanels(controls.player_id)) continue;
+    game.IsPausedByPlayer() ? game.Unpause() : game.Pause();
   }
   if (!PlayerControls::IsAnyGamePad() || pause_panel->IsFocused() == pause_panel->IsVisible()) return;
   pause_panel->IsVisible() ? pause_panel->Focus() : UISlotPanel::UnfocusAll();
@@ -44,6 +47,15 @@ void TheUI::OnClickPause() {
   TheGame& game = *TheGame::Get();
   game.IsPaused() ? game.Unpause() : game.Pause();
   TheAudio::SFX("UI", ui_sound);
+}
+
+bool TheUI::ClosePanels(int player_id) {
+  bool closed = ReadPanel::HideAll();
+  if (StoragePanel* chest = StoragePanel::Get(player_id); chest && chest->IsVisible()) {
+    chest->Hide();
+    closed = true;
+  }
+  return closed;
 }
 
 bool TheUI::IsBlockingPanelOpened() const {

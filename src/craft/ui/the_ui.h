@@ -36,6 +36,8 @@ class TheUI : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  /// Hides the chest and reading panels; false when none was open.
+  bool ClosePanels(int player_id);
 
   static inline Ref<TheUI> _instance;
 

@@ -10,7 +10,10 @@ void TooltipTarget::OnFrame() {
   if (!select_->IsHovered()) return;
   TooltipUI* tooltip = TooltipUI::Get();
   PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
-  if (!tooltip || !mouse || mouse->IsMovingMouse(0.25f) || tooltip->GetTarget() == select_) return;
+  if (!tooltip || !mouse) return;
+  // A new press in the world on the same object asks for its card again.
+  if (mouse->IsMouseHold() && tooltip->WasShownFor(select_)) tooltip->ForgetShown();
+  if (mouse->IsMovingMouse(0.25f) || tooltip->GetTarget() == select_ || tooltip->WasShownFor(select_)) return;
 
   const Craftable* kind = type == TooltipTargetType::Automatic ? object().Get<Craftable>() : nullptr;
   if (kind && kind->GetData()) {

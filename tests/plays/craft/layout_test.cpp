@@ -1,7 +1,10 @@
+#include "craft/core/the_game.h"
 #include "craft/core/unique_id.h"
 #include "craft/world/objects/construction.h"
 #include "drive/targets.h"
+#include "engine/render/camera.h"
 #include "engine/ui/element.h"
+#include "engine/ui/text.h"
 #include "plays/craft/craft_play_test.h"
 
 namespace vornly::testing {
@@ -48,18 +51,45 @@ TEST_F(Layout, TheItemMenuCoversNoPanel) {
 
   Press("Equipment/Hand");
   ASSERT_FALSE(Menu().empty());
+  EXPECT_EQ(drive::FindActive("ItemMenu/Action1").front()->GetInChildren<Text>()->text, "Unequip");
   for (const char* panel : {"Equipment", "Clock", "Pause"}) EXPECT_TRUE(Apart(Menu(), At(panel))) << panel;
 }
 
-// A finger that rests near the right edge, here where a chest's panel closed, gets a tooltip beside the gear.
+// The chest's card does not come back when its panel closes; a finger that rests near the right edge, where
+// that panel was, gets the card of what it tapped there beside the gear.
 TEST_F(Layout, TheTooltipStandsClearOfTheGear) {
   Construction& chest =
       *Construction::Create(ConstructionData::Get("chest"), Player().GetPosition() + Vec3{1.5f, 0, 1.5f});
   Wait(0.5f);
   TapWorld(chest.object().position());
-  Play("wait 1\ntap Chest/Close\nwait 1");
+  Wait(1);
+  const Vec2 edge = drive::ScreenPositionOf("Chest/Close");
+  Play("tap Chest/Close\nwait 1");
+  EXPECT_TRUE(At("Tooltip/Illustrated").empty());
+
+  const Ray ray = Camera::Main()->ScreenToRay(edge);
+  const Vec3 floor = ray.At(Plane::Through(Player().GetPosition(), kUp).Cast(ray).value_or(0));
+  Construction::Create(ConstructionData::Get("scarecrow"), floor);
+  Wait(0.5f);
+  driver->Tap(edge);
+  Wait(1);
   ASSERT_FALSE(At("Tooltip/Illustrated").empty());
   EXPECT_TRUE(Apart(At("Tooltip/Illustrated"), At("Equipment")));
+}
+
+// Escape first closes the chest, and only the next press pauses.
+TEST_F(Layout, EscapeClosesTheChestBeforeItPauses) {
+  Construction& chest =
+      *Construction::Create(ConstructionData::Get("chest"), Player().GetPosition() + Vec3{1.5f, 0, 1.5f});
+  Wait(0.5f);
+  TapWorld(chest.object().position());
+  Wait(1);
+  ASSERT_FALSE(At("Chest/Close").empty());
+  Play("key Escape\nwait 0.5");
+  EXPECT_TRUE(At("Chest/Close").empty());
+  EXPECT_FALSE(TheGame::Get()->IsPausedByPlayer());
+  Play("key Escape\nwait 0.5");
+  EXPECT_TRUE(TheGame::Get()->IsPausedByPlayer());
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ void AddReader(Object& canvas, int id, Vec2 size) {
   auto& reader = dialog.root.Add<ReadPanel>();
   reader.panel_id = id;
   reader.title = dialog.title;
-  const Placement page = Stretched(4, 62, 4, 0);
+  // The title plaque hangs into the top of the body, so the page sits a little below its middle.
+  const Placement page = Stretched(4, 58, 4, 12);
   if (id == 0) reader.desc = AddLabel(dialog.body, "Words", "", page, 21);
   if (id == 1) reader.image = AddPicture(dialog.body, "Picture", "", page);
   AddTextButton(dialog.body, "OK", "OK", Inside(Anchor::kBottom, {}, {150, 54}), {kGreen})

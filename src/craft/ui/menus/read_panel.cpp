@@ -16,6 +16,16 @@ bool ReadPanel::IsAnyVisible() {
                              [](const auto& entry) { return entry.second && entry.second->IsVisible(); });
 }
 
+bool ReadPanel::HideAll() {
+  bool hidden = false;
+  for (auto& [id, panel] : panel_list) {
+    if (!panel || !panel->IsVisible()) continue;
+    panel->Hide();
+    hidden = true;
+  }
+  return hidden;
+}
+
 void ReadPanel::OnCreate() {
   UIPanel::OnCreate();
   panel_list[panel_id] = this;

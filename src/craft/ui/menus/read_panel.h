@@ -15,6 +15,8 @@ class ReadPanel : public UIPanel {
 
   static ReadPanel* Get(int id);
   static bool IsAnyVisible();
+  /// False when none was open.
+  static bool HideAll();
 
   void ShowPanel(const std::string& heading, const std::string& text) { Fill(heading, text, nullptr); }
   void ShowPanel(const std::string& heading, const Asset<Sprite>& sprite) { Fill(heading, "", sprite); }

@@ -10,6 +10,12 @@ namespace vornly::QuarrowEngine {
 
 Selectable* TooltipUI::GetTarget() const { return target; }
 
+bool TooltipUI::WasShownFor(const Selectable* hovered) const {
+  return hovered && hovered == shown_for_.get();
+}
+
+void TooltipUI::ForgetShown() { shown_for_ = nullptr; }
+
 void TooltipUI::OnCreate() {
   UIPanel::OnCreate();
   _instance = this;
@@ -23,7 +29,7 @@ void TooltipUI::OnFrame() {
 
 void TooltipUI::Set(Selectable& hovered, const std::string& atitle, const std::string& adesc,
                     const Asset<Sprite>& aicon) {
-  target = hovered;
+  target = shown_for_ = hovered;
   for (auto [label, words] :
        {std::pair{title, &atitle}, {title2, &atitle}, {desc, &adesc}, {desc2, &adesc}}) {
     if (label) label->text = *words;

@@ -26,6 +26,10 @@ class TooltipUI : public UIPanel {
            const Asset<Sprite>& aicon);
   void Hide(bool instant = false) override;
   Selectable* GetTarget() const;
+  /// Its card was shown since it was last tapped. Hover lasts until the next tap in the world, so without
+  /// this the card would come back whenever a panel that hid it closed.
+  bool WasShownFor(const Selectable* hovered) const;
+  void ForgetShown();
 
  private:
   void OnCreate() override;
@@ -39,6 +43,7 @@ class TooltipUI : public UIPanel {
   static inline Ref<TooltipUI> _instance;
 
   Ref<Selectable> target;
+  Ref<Selectable> shown_for_;
 };
 
 }  // namespace vornly::QuarrowEngine

@@ -6,9 +6,9 @@
 
 namespace vornly::QuarrowEngine {
 
-void ActionSelectorButton::SetButton(const SAction& shown) {
+void ActionSelectorButton::SetButton(const SAction& shown, const std::string& text) {
   action = &shown;
-  title->text = shown.title;
+  title->text = text;
   object().SetActive(true);
 }
 
@@ -41,12 +41,14 @@ void ActionMenu::OnFrame() {
 }
 
 void ActionMenu::Open(Vec3 position, const std::vector<const SAction*>& actions,
-                      const std::function<bool(const SAction&)>& is_possible) {
+                      const std::function<bool(const SAction&)>& is_possible,
+                      const std::function<std::string(const SAction&)>& title_of) {
   HideSlots();
   auto button = slots.begin();
   for (const SAction* action : actions) {
     if (button == slots.end() || action->IsAuto() || !is_possible(*action)) continue;
-    static_cast<ActionSelectorButton&>(**button++).SetButton(*action);
+    static_cast<ActionSelectorButton&>(**button++)
+        .SetButton(*action, title_of ? title_of(*action) : action->title);
   }
   object().SetPosition(position);
   if (animator) {

@@ -13,7 +13,7 @@ class ActionSelectorButton : public UISlot {
   Ref<Text> title;
   Ref<Visual> highlight;
 
-  void SetButton(const SAction& shown);
+  void SetButton(const SAction& shown, const std::string& text);
   const SAction* GetAction() const { return action; }
 
  private:
@@ -35,8 +35,10 @@ class ActionMenu : public UISlotPanel {
   void OnFrame() override;
 
   /// Opens at a place in the world, with a button for each action that is possible and not automatic.
+  /// `title_of` may name a button otherwise than its action's title.
   void Open(Vec3 position, const std::vector<const SAction*>& actions,
-            const std::function<bool(const SAction&)>& is_possible);
+            const std::function<bool(const SAction&)>& is_possible,
+            const std::function<std::string(const SAction&)>& title_of = nullptr);
   virtual void OnCancel() { Hide(); }
 
   Ref<Animator> animator;

@@ -65,8 +65,10 @@ void ActionSelectorUI::Show(ItemSlot& shown) {
   if (!player || !shown.GetItem() || (IsVisible() && slot == &shown)) return;
   slot = shown;
   item_ = shown.GetItem();
-  Open(shown.object().position(), item_->actions,
-       [&](const SAction& action) { return action.CanDoAction(*player, shown); });
+  Open(
+      shown.object().position(), item_->actions,
+      [&](const SAction& action) { return action.CanDoAction(*player, shown); },
+      [&](const SAction& action) { return action.TitleFor(*player, shown); });
   if (animator) animator->SetBool("Solo", CountActiveSlots() == 1);
 }
 

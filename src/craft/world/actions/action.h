@@ -24,6 +24,9 @@ class SAction : public Catalogued<SAction> {
   virtual bool CanDoAction(PlayerCharacter&, Selectable&) const { return true; }
   virtual bool CanDoAction(PlayerCharacter&, ItemSlot&) const { return true; }
 
+  /// What its button reads on an item's menu.
+  virtual std::string TitleFor(PlayerCharacter&, ItemSlot&) const { return title; }
+
   virtual bool IsAuto() const { return false; }
   virtual bool IsMerge() const { return false; }
 

@@ -106,6 +106,10 @@ class ActionEquip : public ItemAction {
   bool Can(PlayerCharacter&, const HeldItem& held) const override {
     return held.item->type == ItemType::Equipment;
   }
+  // The same button takes off what is worn.
+  std::string TitleFor(PlayerCharacter&, ItemSlot& slot) const override {
+    return HeldItem(slot).IsEquipped() ? "Unequip" : title;
+  }
   void Do(PlayerCharacter& character, const HeldItem& held) const override {
     if (held.IsEquipped()) {
       character.Inventory()->UnequipItem(EquipSlot{held.index});
