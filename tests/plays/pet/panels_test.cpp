@@ -102,5 +102,24 @@ TEST_F(PanelsTest, TheFamilyTakesThePetsPlaceAndStepsOverTheAppsOwnAnimal) {
   EXPECT_TRUE(IsActive("TalkingPanel"));
 }
 
+// The rate panel stops the clock; opened as the other pet scene loads, it once froze that scene, and the loading
+// screen after it for good.
+TEST_F(PlayTest, APanelOpenedOnTheWayOutFreezesNothingAfter) {
+  options.game.ads = AdsMode::Off;
+  Launch("MainScene");
+  Play(R"(wait 1.5
+tap Forest
+tap Rate
+until scene MainScene2
+wait 2
+tap Animals
+until scene AnimalChoice
+wait 1
+tap Back
+until scene MainScene2
+wait 1)");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace vornly::testing
