@@ -2,6 +2,7 @@
 #include "app/panels/ui_more.h"
 #include "app/shell/ui_main_scene.h"
 #include "engine/core/file.h"
+#include "engine/gpu/device.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
@@ -102,8 +103,8 @@ TEST_F(PanelsTest, TheFamilyTakesThePetsPlaceAndStepsOverTheAppsOwnAnimal) {
   EXPECT_TRUE(IsActive("TalkingPanel"));
 }
 
-// The rate panel stops the clock; opened as the other pet scene loads, it once froze that scene, and the loading
-// screen after it for good.
+// The rate panel stops the clock; opened as the other pet scene loads, it once froze that scene, and the
+// loading screen after it for good.
 TEST_F(PlayTest, APanelOpenedOnTheWayOutFreezesNothingAfter) {
   options.game.ads = AdsMode::Off;
   Launch("MainScene");
@@ -119,6 +120,16 @@ tap Back
 until scene MainScene2
 wait 1)");
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Each pipeline made while playing holds a frame up: the scene makes all that its panels need as it loads.
+TEST_F(PlayTest, PanelsOpenWithoutMakingPipelines) {
+  options.draw = true;
+  Launch("MainScene");
+  Wait(0.5f);
+  const int made = Gpu::PipelinesMade();
+  Play("tap Voice\nwait 0.5\ntap Close\nwait 0.3\ntap Rate\nwait 0.5\ntap Later\nwait 0.3");
+  EXPECT_EQ(Gpu::PipelinesMade(), made);
 }
 
 }  // namespace
