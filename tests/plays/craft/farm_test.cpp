@@ -19,12 +19,7 @@ class Farm : public CraftPlayTest {
     const Vec2 slot = drive::ScreenPositionOf(SlotOf(id));
     driver->Drag(slot, slot, 1);
     Play("wait 0.5\ntap Action1\nwait 0.5");
-    for (const Vec3 offset : {Vec3{2.5f, 0, -1}, Vec3{-2.5f, 0, -1}, Vec3{0, 0, -2.5f}, Vec3{0, 0, 2.5f}}) {
-      if (placed()) break;
-      const Vec2 site = drive::ScreenPositionOf(Player().GetPosition() + offset);
-      driver->Drag(site + Vec2{0, 40}, site, 0.6f);
-      (void)Until([&] { return placed(); }, 5);
-    }
+    PlaceBeside([&] { return placed() != nullptr; });
     return placed();
   }
 };

@@ -1,7 +1,6 @@
 #include "craft/core/unique_id.h"
 #include "engine/scene/find.h"
 #include "engine/scene/object.h"
-#include "engine/ui/text.h"
 #include "plays/craft/craft_play_test.h"
 
 namespace vornly::testing {
@@ -16,16 +15,6 @@ class Gifts : public CraftPlayTest {
 
   static void Hold(const char* tool) {
     Worn().EquipItem(EquipSlot::Hand, tool, ItemData::Get(tool)->durability, UniqueID::GenerateUniqueID());
-  }
-  /// The button of the open menu that reads so.
-  void TapAction(std::string_view title) {
-    for (int i = 1; i <= 6; ++i) {
-      for (Object* button : drive::FindActive(fmt::format("Action{}", i))) {
-        const Text* words = button->GetInChildren<Text>();
-        if (words && words->text == title) return driver->Tap(drive::ScreenPositionOf(button->position()));
-      }
-    }
-    FAIL() << "no " << title << " in the menu";
   }
 };
 

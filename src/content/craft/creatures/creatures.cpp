@@ -65,7 +65,7 @@ Character& AddBeast(Object& beast, const Breed& breed, Asset<AnimatorGraph> grap
 void Arm(Character& character, int damage, float cooldown, const std::string& sound) {
   character.attack_enabled = true;
   character.attack_damage = damage;
-  character.attack_range = 1.7f;
+  character.attack_range = 2.1f;  // it stops short of its reach, and so beside its prey rather than in it
   character.attack_cooldown = cooldown;
   character.attack_windup = 0.45f;
   character.attack_duration = 0.9f;
