@@ -40,6 +40,27 @@ Mix Timber() {
       .Add(0.8f, Thud(0.45f), 1.2f);
 }
 
+/// A few crickets, each trilling at its own pitch and pace from its own side, for a loop of `seconds`.
+Mix Crickets(float seconds) {
+  struct Cricket {
+    float hertz, every, pan;
+    int pulses;
+  };
+  Random random(11);
+  Mix mix;
+  for (const Cricket cricket :
+       {Cricket{4400, 0.8f, -0.6f, 3}, {4900, 1.15f, 0.5f, 4}, {3900, 1.6f, 0.1f, 2}}) {
+    const Signal chirp = Tone(Wave::Sine, cricket.hertz, 0.02f, {0.004f, 0, 0.012f});
+    const float gain = random.Range(0.5f, 1.f);
+    for (float time = random.Range(0.f, cricket.every); time < seconds - 0.2f;
+         time += cricket.every * random.Range(0.85f, 1.15f)) {
+      for (int pulse = 0; pulse < cricket.pulses; ++pulse)
+        mix.Add(time + pulse * 0.04f, chirp, gain, cricket.pan);
+    }
+  }
+  return mix.Loop(seconds);
+}
+
 Mix Twice(const Signal& cry, float gap) { return Mix(cry).Add(gap, cry, 0.85f); }
 
 SoundSet Doings() {
@@ -70,6 +91,7 @@ SoundSet Doings() {
       {"CraftDeath",
        Mix(Say("ooouu", {520, 440, 300}, 0.7f)).Play(0.5f, Flute, "G4 F#4 F4 E4 - -", 0.22f, 0.6f)},
       {"CraftFire", Scattered(Crackle, 2200, 26, 4).Add(0, Bed(Pass::Low, 350, 4), 0.5f).Loop(4).Level(0.3f)},
+      {"CraftCrickets", Crickets(6).Level(0.12f)},
       {"CraftRain",
        Scattered(Crackle, 3500, 90, 5).Add(0, Bed(Pass::Band, 2600, 5), 1.6f).Loop(5).Level(0.25f)},
   };
