@@ -61,6 +61,9 @@ Mix Crickets(float seconds) {
   return mix.Loop(seconds);
 }
 
+/// Water that drips into a pool far off, ringing in the rock.
+Signal Drip(float hertz) { return Tone(Wave::Sine, {hertz, hertz * 2.2f}, 0.06f, {0.002f, 5}); }
+
 Mix Twice(const Signal& cry, float gap) { return Mix(cry).Add(gap, cry, 0.85f); }
 
 SoundSet Doings() {
@@ -92,6 +95,9 @@ SoundSet Doings() {
        Mix(Say("ooouu", {520, 440, 300}, 0.7f)).Play(0.5f, Flute, "G4 F#4 F4 E4 - -", 0.22f, 0.6f)},
       {"CraftFire", Scattered(Crackle, 2200, 26, 4).Add(0, Bed(Pass::Low, 350, 4), 0.5f).Loop(4).Level(0.3f)},
       {"CraftCrickets", Crickets(6).Level(0.12f)},
+      {"CraftDrips",
+       Scattered(Drip, 1000, 7, 7).Through(Effects::Reverb(1.6f, 0.45f), 1.5f).Loop(7).Level(0.14f)},
+      {"CraftBubbles", Scattered(Pop, 480, 28, 4).Add(0, Bed(Pass::Low, 300, 4), 0.2f).Loop(4).Level(0.22f)},
       {"CraftRain",
        Scattered(Crackle, 3500, 90, 5).Add(0, Bed(Pass::Band, 2600, 5), 1.6f).Loop(5).Level(0.25f)},
   };
