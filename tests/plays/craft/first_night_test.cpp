@@ -81,8 +81,10 @@ class FirstNightPlayed : public CraftPlayTest {
   /// Lets the hours go by, the player looking after itself as the needs arise, until `hour` or death.
   void LiveUntil(float hour, Firepit* fire = nullptr) {
     TheGame::Get()->SetGameSpeedMultiplier(60);
+    coldest = 50;
     while (!Player().IsDead() && Hours() < hour) {
       Wait(0.25f);
+      coldest = std::min(coldest, Need(AttributeType::Heat));
       if (Need(AttributeType::Thirst) < 40) Drink();
       if (Need(AttributeType::Hunger) < 40 && Bar().HasItem("berries", 1)) Eat("berries");
       if (fire && fire->fuel() < 1.5f && Bar().HasItem("wood", 1)) DragOnto("wood", fire->object());
@@ -122,6 +124,7 @@ class FirstNightPlayed : public CraftPlayTest {
     TheGame::Get()->SetGameSpeedMultiplier(60);
   }
 
+  float coldest = 0;                         // the least heat while the hours went by
   static constexpr Vec3 kPond{13, 0, 0.3f};  // just past its north shore
   static constexpr Vec3 kShore = kPond + Vec3{0, 0, 2.2f};
 };
@@ -140,7 +143,7 @@ TEST_F(FirstNightPlayed, ACarefulNewcomerLightsAFireAtDuskAndSeesTheMorning) {
   Firepit& fire = *built();
   LiveUntil(kSecondMorning, &fire);
   EXPECT_FALSE(Player().IsDead()) << "at " << Hours() << " hours";
-  EXPECT_GT(Need(AttributeType::Heat), PlayerCharacterHeat::Get(0)->cold_threshold) << "kept warm";
+  EXPECT_GT(coldest, PlayerCharacterHeat::Get(0)->cold_threshold) << "warm all night";
 }
 
 TEST_F(FirstNightPlayed, ANewcomerWhoMakesNoFireDiesOfTheColdInTheNight) {
@@ -148,7 +151,7 @@ TEST_F(FirstNightPlayed, ANewcomerWhoMakesNoFireDiesOfTheColdInTheNight) {
   LiveUntil(kSecondMorning);
   EXPECT_TRUE(Player().IsDead());
   EXPECT_GT(Hours(), 24) << "past midnight";
-  EXPECT_LT(Need(AttributeType::Heat), PlayerCharacterHeat::Get(0)->damage_threshold);
+  EXPECT_LT(coldest, PlayerCharacterHeat::Get(0)->damage_threshold);
   EXPECT_GT(Need(AttributeType::Thirst), 0) << "not of thirst";
 }
 
