@@ -215,6 +215,12 @@ void RegisterCraftEffects() {
   add("Sparkle", [](Object& effect) {
     Burst(effect, 0.25f, 6, {"Spark", {kWhite, kSunny}, {0.3f, 0.5f}, {1.5f, 2.5f}, 0.45f, 0, 70}).drag = 3;
   });
+  add("Flare", [](Object& effect) {
+    Burst(effect, 0.3f, 22,
+          {"Spark", {kSunny, Color::Hex(0xFF8A2A)}, {0.25f, 0.45f}, {2.5f, 4.5f}, {0.6f, 1}, 0, 30, 0.3f})
+        .drag = 1.5f;
+    Burst(effect, 0.4f, 4, {"Drop", {Color::Hex(0xFFC040)}, {0.6f, 0.9f}, {1, 1.6f}, 0.45f, 0, 15, 0.2f});
+  });
   add("Hearts", [](Object& effect) {
     Burst(effect, 1.1f, 5, {"Heart", {Color::Hex(0xFF6A8A)}, {0.3f, 0.45f}, {0.8f, 1.5f}, 1.2f, 0, 45})
         .angle = 0;

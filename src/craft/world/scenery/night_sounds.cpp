@@ -14,7 +14,7 @@ void NightSounds::OnCreate() {
 
 void NightSounds::OnFrame() {
   const float night = air_ ? air_->NightAt(PlayerData::Get().day_time) : 0;
-  source_->volume = volume * night;
+  source_->volume = volume * night * night;  // hardly heard while it is still light
   // Silent, it costs the mixer nothing.
   if (night > 0 && !source_->IsPlaying()) {
     source_->clip = night_loop;
