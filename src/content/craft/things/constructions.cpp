@@ -143,6 +143,7 @@ void Snare(Object& object, Selectable&) {
   trap.active_model = object.FindDescendant("Set");
   trap.triggered_model = object.FindDescendant("Sprung");
   trap.triggered_model->SetActive(false);
+  trap.onTrigger.Add(&trap, [snap = Sound("Snap")] { TheAudio::SFX("trap", snap); });
 }
 
 void Basket(Object& object, Selectable&) {
