@@ -1,5 +1,6 @@
 #include "content/craft/effects/effects.h"
 
+#include "craft/core/the_audio.h"
 #include "craft/world/effects/small_effects.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -134,6 +135,7 @@ Asset<AnimatorGraph> Flicker() {
 AudioSource& AddLoop(Object& object, std::string_view sound, bool spatial) {
   auto& source = object.Add<AudioSource>();
   source.clip = AudioClip::Load(sound);
+  source.group = &TheAudio::Loops();
   source.loop = source.play_on_enable = true;
   source.spatial = spatial;
   source.near_distance = 10;

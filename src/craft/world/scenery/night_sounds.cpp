@@ -1,6 +1,7 @@
 #include "craft/world/scenery/night_sounds.h"
 
 #include "craft/core/save/player_data.h"
+#include "craft/core/the_audio.h"
 #include "craft/world/scenery/night_air.h"
 
 namespace vornly::QuarrowEngine {
@@ -8,6 +9,7 @@ namespace vornly::QuarrowEngine {
 void NightSounds::OnCreate() {
   air_ = object().Get<NightAir>();
   source_ = object().Add<AudioSource>();
+  source_->group = &TheAudio::Loops();
   source_->loop = true;
   source_->volume = 0;
 }
