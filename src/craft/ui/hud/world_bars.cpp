@@ -8,7 +8,7 @@
 namespace vornly::QuarrowEngine {
 namespace {
 
-constexpr float kTallest = 2.6f;
+constexpr float kTreeHeight = 2.6f;  // what stands taller is a tree
 
 /// How far its drawn shape reaches above its place; skinned shapes are mesh renderers too.
 float HeightOf(const Object& thing) {
@@ -24,7 +24,7 @@ void HPBar::OnStart() {
   canvas_group = object().GetInChildren<AlphaGroup>();
   canvas_group->alpha = 0;
   // Just over the head of a rabbit, a boar or a horse; a tree keeps it where it was made.
-  if (const float height = target ? HeightOf(target->object()) : 0; height > 0 && height < kTallest)
+  if (const float height = target ? HeightOf(target->object()) : 0; height > 0 && height < kTreeHeight)
     canvas_group->object().SetLocalPosition({0, std::max(height + 0.3f, 0.8f), 0});
 }
 
