@@ -79,6 +79,12 @@ SoundSet Doings() {
       {"CraftBuild", Mix(Bonk(190)).Add(0, Thud(0.2f), 0.6f).Play(0.1f, Marimba, "C5 E5 G5 C6", 0.07f, 0.6f)},
       {"CraftLearn", Mix().Play(0, Bell, "G5 B5 D6 G6 B6", 0.08f).Level(0.45f)},
       {"CraftKindle", Mix(Whoosh(0.5f, 250, 900)).Add(0.2f, Crackle(2400), 0.5f).Level(0.45f)},
+      {"CraftSip", Mix(Pop(300))
+                       .Add(0.16f, Pop(340), 0.9f)
+                       .Add(0.32f, Pop(280), 0.8f)
+                       .Add(0, Hiss(Pass::Band, 1400, 0.12f), 0.4f)
+                       .Add(0.5f, Say("ah", {420, 380}, 0.22f), 0.5f)
+                       .Level(0.45f)},
       {"CraftSnap", Mix(Knock(820)).Add(0.012f, Knock(1150), 0.8f).Add(0, Crunch(2600), 0.5f).Level(0.5f)},
       {"CraftReady", Mix(Clink(1568)).Add(0.14f, Clink(2093)).Level(0.4f)},
       {"CraftShoot", Mix(Pluck(196, 0.12f)).Add(0.02f, Whoosh(0.22f, 2400, 1200), 0.5f).Level(0.45f)},
