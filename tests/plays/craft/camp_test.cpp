@@ -1,3 +1,4 @@
+#include "craft/core/the_audio.h"
 #include "craft/core/the_game.h"
 #include "craft/core/unique_id.h"
 #include "craft/player/parts/player_character_attribute.h"
@@ -35,6 +36,8 @@ TEST_F(CraftPlayTest, FellATreeLightAFireCookAndEat) {
   EXPECT_TRUE(fire.IsOn());
 
   driver->Drag(drive::ScreenPositionOf(SlotOf("apple")), fire_at, 0.5f);
+  const AudioSource* sizzle = TheAudio::Get()->GetChannel("cook");
+  EXPECT_TRUE(sizzle && sizzle->IsPlaying()) << "it sizzles";
   ASSERT_TRUE(Until([] { return Bar().HasItem("baked_apple", 1); }, 10));
   EXPECT_FALSE(Bar().HasItem("apple", 1));
 
