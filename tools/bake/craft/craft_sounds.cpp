@@ -85,8 +85,8 @@ SoundSet Doings() {
                        .Add(0, Hiss(Pass::Band, 1400, 0.12f), 0.4f)
                        .Add(0.5f, Say("ah", {420, 380}, 0.22f), 0.5f)
                        .Level(0.45f)},
-      {"CraftSizzle", Scattered(Crackle, 3200, 40, 1.6f)
-                          .Add(0, Hiss(Pass::High, {4200, 5200, 4000}, 1.7f, Swell(1.7f)), 0.6f)
+      {"CraftSizzle", Scattered(Crackle, 2600, 40, 1.6f)
+                          .Add(0, Hiss(Pass::Band, {3200, 3800, 3000}, 1.7f, Swell(1.7f)), 0.35f)
                           .Level(0.3f)},
       {"CraftSnap", Mix(Knock(820)).Add(0.012f, Knock(1150), 0.8f).Add(0, Crunch(2600), 0.5f).Level(0.5f)},
       {"CraftReady", Mix(Clink(1568)).Add(0.14f, Clink(2093)).Level(0.4f)},
