@@ -129,6 +129,15 @@ class CraftPlayTest : public PlayTest {
     return placed();
   }
 
+  /// Its menu's first action from a long press on its slot, then a place beside the player where it may
+  /// stand.
+  bool PlaceFromMenu(std::string_view id, const std::function<bool()>& placed) {
+    const Vec2 slot = drive::ScreenPositionOf(SlotOf(id));
+    driver->Drag(slot, slot, 1);
+    Play("wait 0.5\ntap Action1\nwait 0.5");
+    return PlaceBeside(placed);
+  }
+
   /// The bar's slot that holds the item, as the interface names it.
   static std::string SlotOf(std::string_view id) {
     for (int slot = 0; slot < 12; ++slot) {

@@ -13,13 +13,9 @@ class Farm : public CraftPlayTest {
     Bar().AddItem(id, 1, ItemData::Get(id)->durability, UniqueID::GenerateUniqueID());
   }
 
-  /// Its menu's first action from a long press, then a place nearby where it may stand.
   template <class Placed>
   Placed* Place(const char* id, const std::function<Placed*()>& placed) {
-    const Vec2 slot = drive::ScreenPositionOf(SlotOf(id));
-    driver->Drag(slot, slot, 1);
-    Play("wait 0.5\ntap Action1\nwait 0.5");
-    PlaceBeside([&] { return placed() != nullptr; });
+    PlaceFromMenu(id, [&] { return placed() != nullptr; });
     return placed();
   }
 };

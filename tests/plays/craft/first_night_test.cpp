@@ -1,5 +1,6 @@
 #include "craft/core/save/player_data.h"
 #include "craft/core/the_game.h"
+#include "craft/core/unique_id.h"
 #include "craft/player/parts/player_character_attribute.h"
 #include "craft/player/parts/player_character_heat.h"
 #include "craft/world/devices/firepit.h"
@@ -153,6 +154,33 @@ TEST_F(FirstNightPlayed, ANewcomerWhoMakesNoFireDiesOfTheColdInTheNight) {
   EXPECT_GT(Hours(), 24) << "past midnight";
   EXPECT_LT(coldest, PlayerCharacterHeat::Get(0)->damage_threshold);
   EXPECT_GT(Need(AttributeType::Thirst), 0) << "not of thirst";
+}
+
+TEST_F(FirstNightPlayed, ANewcomerWhoSleepsInATentThroughTheNightWakesWarm) {
+  Launch("Meadow");
+  Wait(1);
+  Approach(kShore, 0.8f);
+  Bar().AddItem("tent_pack", 1, 0, UniqueID::GenerateUniqueID());
+  const auto built = [] {
+    const Construction* tent = Construction::GetNearest(Player().GetPosition(), 6);
+    return tent && tent->data->id == "tent" ? tent : nullptr;
+  };
+  ASSERT_TRUE(PlaceFromMenu("tent_pack", [&] { return built() != nullptr; }));
+  const Vec3 tent = built()->object().position();
+  LiveUntil(21);
+  ASSERT_FALSE(Player().IsDead());
+
+  TapWorld(tent + kUp);
+  Play("wait 1\ntap Action1");
+  ASSERT_TRUE(Until([] { return Player().IsSleeping(); }, 10));
+  coldest = 50;
+  while (Player().IsSleeping() && Hours() < kSecondMorning) {
+    Wait(0.25f);
+    coldest = std::min(coldest, Need(AttributeType::Heat));
+  }
+  EXPECT_GE(Hours(), kSecondMorning) << "slept the night through";
+  EXPECT_FALSE(Player().IsDead());
+  EXPECT_GT(coldest, PlayerCharacterHeat::Get(0)->cold_threshold) << "warm in the tent";
 }
 
 }  // namespace
