@@ -3,6 +3,7 @@
 #include "app/shell/player_prefs_key.h"
 #include "app/talk/player_type.h"
 #include "app/walk/animals_ai.h"
+#include "app/walk/creature_kit.h"
 #include "app/walk/water_surface.h"
 #include "content/kit/scenery.h"
 #include "engine/anim/animation_clip.h"
@@ -14,6 +15,7 @@
 #include "engine/render/model.h"
 #include "engine/render/model_on_show.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace vornly::content {
 namespace {
@@ -171,6 +173,9 @@ void AddWanderers(Object& world) {
     critter.Add<Animator>().graph = graph;
     critter.Add<RigidBody>().SetKinematic(true);
     critter.Add<CapsuleCollider>().SetRadius(0.7f).SetHeight(2.2f).SetCenter({0, 1.1f, 0});
+    auto& creature = critter.Add<Creature>();
+    creature.RootSpine = critter.FindDescendant("spine");
+    creature.rend = critter.GetAllInChildren<SkinnedMeshRenderer>(Search::All);
     auto& agent = critter.Add<NavAgent>();
     agent.radius = 0.4f;
     agent.stopping_distance = 0.3f;

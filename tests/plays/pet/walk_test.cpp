@@ -2,6 +2,7 @@
 #include "app/talk/repeat_state_machine.h"
 #include "app/walk/animals_ai.h"
 #include "app/walk/character_move_controller.h"
+#include "app/walk/creature_kit.h"
 #include "app/walk/foot_step_trigger.h"
 #include "app/walk/mining_trolley.h"
 #include "app/walk/water_surface.h"
@@ -205,6 +206,13 @@ TEST_F(WalkTest, TheWaterLineOnScreenDecidesWhenTheViewIsUnderWater) {
 
 TEST_F(WalkTest, ABumpedAnimalFlinchesOnlyWhileThePetWalks) {
   auto& animal = *FindInScene<AnimalsAI>();
+  // Each wanderer is a creature of the main camera's kit, measured when it woke.
+  const Manager& kit = *Manager::OfMainCamera();
+  const Creature& creature = *animal.object().Get<Creature>();
+  EXPECT_EQ(creature.manager.get(), &kit);
+  EXPECT_EQ(kit.creaturesList.size(), 5u);
+  EXPECT_GT(creature.withersSize, 0.1f);
+  EXPECT_GT(creature.boxscale.y, 0.1f);
   animal.MaxIdleTime = 1000;  // it stays put
   animal.EnterIdle();
   Pet().SetPosition(animal.object().position() + Vec3{0, 0.2f, -1});
