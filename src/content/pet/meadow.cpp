@@ -124,7 +124,9 @@ void AddSetting(const Setting& setting) {
   air.fog_start = 12;
   air.fog_color = setting.fog_color;
   air.shadow_distance = 16;
-  Object::Create("Sun").SetRotation(LookRotation(setting.to_sun)).Add<Light>().color = setting.sun_color;
+  auto& sun = Object::Create("Sun").SetRotation(LookRotation(setting.to_sun)).Add<Light>();
+  sun.color = setting.sun_color;
+  sun.flare = 0.8f;
 
   Object& land = Object::Create("Meadow");
   AddProp(land, setting.ground, kZero).GetInChildren<MeshRenderer>()->casts_shadows = false;

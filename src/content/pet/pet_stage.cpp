@@ -3,6 +3,7 @@
 #include "app/shell/audio_manager.h"
 #include "app/walk/creature_kit.h"
 #include "engine/render/camera.h"
+#include "engine/render/flare_layer.h"
 #include "services/camera_rig/mixing_camera.h"
 
 namespace vornly::content {
@@ -32,6 +33,7 @@ PetRig AddPetCameras() {
   eye.tag = kMainCameraTag;
   eye.Add<Camera>().field_of_view = 38;
   eye.Add<AudioListener>();
+  eye.Add<FlareLayer>();
   eye.Add<Manager>();
 
   auto& talk = Object::Create("TalkCamera").Add<VirtualCamera>();

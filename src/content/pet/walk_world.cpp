@@ -50,6 +50,8 @@ void AddRim(Object& world) {
     const float yaw = 360.f * i / kSides;
     Object& wall = world.AddChild("Rim", Euler(0, yaw, 0) * Vec3{0, 0, kRimRadius});
     wall.SetLocalRotation(Euler(0, yaw, 0));
+    // Out of the way of rays, such as the one that tells whether the sun is hidden.
+    wall.SetLayer(kIgnoreCastsLayer);
     wall.Add<BoxCollider>().SetSize({side, 30, 1});
   }
 }
@@ -69,7 +71,7 @@ Object& AddPond(Object& world) {
     Material look = *renderer->material;
     look.color = Color::Hex(0x4FA8DA).WithAlpha(0.85f);
     look.blend = Material::Blend::Transparent;
-    look.fragment_shader = "pet/water";
+    look.vertex_shader = look.fragment_shader = "pet/water";
     surface.WaterMaterial = Material::Create(look);
     renderer->material = surface.WaterMaterial;
     renderer->casts_shadows = false;
@@ -82,6 +84,8 @@ Object& AddPond(Object& world) {
   surface.Underwater->clip = AudioClip::Load("Sounds/WaterUnder");
   surface.Underwater->loop = true;
   surface.Largesplash = AudioClip::Load("Sounds/PetSplash");
+  for (int frame = 0; frame < 16; ++frame)
+    surface.LightCookie.push_back(Texture::Load(fmt::format("Meadow/Caustic{}", frame)));
   surface.ripples = Template::Find("Pet/Ripple");
   surface.splash = Template::Find("Pet/Splash");
   world.AddChild("EffectPool").Add<ObjectPool>().name = "EffectPool";

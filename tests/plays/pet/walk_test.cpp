@@ -11,6 +11,8 @@
 #include "engine/input/feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/flare_layer.h"
+#include "engine/render/light.h"
 #include "engine/scene/find.h"
 #include "plays/pet/speech.h"
 #include "support/play_test.h"
@@ -187,10 +189,39 @@ TEST_F(WalkTest, IntoThePondWithASplashAndRipplesAndOut) {
   EXPECT_TRUE(pond.Underwater->IsPlaying());
   EXPECT_EQ(eye.clear, Camera::Clear::Color);
   EXPECT_NEAR(Environment::Current().fog_density, pond.UnderwaterDensity, 1e-4f);
+  // The sun shines straight down through the waves, and its flare is gone.
+  Light& sun = *Light::Sun();
+  EXPECT_NEAR(sun.object().forward().y, -1, 1e-4f);
+  EXPECT_TRUE(std::ranges::count(pond.LightCookie, sun.pattern) == 1) << "a frame of the light below";
+  const Asset<Texture> first = sun.pattern;
+  Wait(0.1f);
+  EXPECT_NE(sun.pattern, first) << "the light moves";
+  EXPECT_FALSE(eye.object().Get<FlareLayer>()->enabled());
+
   eye.object().Move(kUp * 3.f);
   Wait(0.2f);
   EXPECT_FALSE(pond.Underwater->IsPlaying()) << "up again";
   EXPECT_EQ(eye.clear, Camera::Clear::Sky);
+  EXPECT_FALSE(sun.pattern);
+  EXPECT_TRUE(eye.object().Get<FlareLayer>()->enabled());
+  EXPECT_GT(sun.object().forward().y, -0.99f) << "the sky has the sun again";
+}
+
+TEST_F(WalkTest, UnderWaterTheFogTakesTheWatersColours) {
+  const Color air = Color::Hex(0xD9EFF7), surface = Color::Hex(0x5EB6E4), deep = Color::Hex(0x1F6A8C);
+  EXPECT_EQ(WaterSurface::FogAt(0, air, surface, deep), Color::Hex(0xD9EFF7));
+  // At the top edge: the surface's colour, a sixteenth of the way to the deep one, in whole bytes.
+  const Color at_top = WaterSurface::FogAt(1, air, surface, deep);
+  EXPECT_NEAR(at_top.r * 255, 0x5E + std::trunc((0x1F - 0x5E) / 16.f), 1e-3f);
+  EXPECT_NEAR(at_top.b * 255, 0xE4 + std::trunc((0x8C - 0xE4) / 16.f), 1e-3f);
+  EXPECT_EQ(WaterSurface::FogAt(16, air, surface, deep), Color::Hex(0x1F6A8C)) << "all under";
+
+  EXPECT_EQ(WaterSurface::LodOf(WaterLevel::High), 501);
+  EXPECT_EQ(WaterSurface::LodOf(WaterLevel::Medium), 301);
+  EXPECT_EQ(WaterSurface::LodOf(WaterLevel::Low), 201);
+  EXPECT_EQ(WaterSurface::CookieFrame(0.99f, 16), 15);
+  EXPECT_EQ(WaterSurface::CookieFrame(1.01f, 16), 0);
+  EXPECT_EQ(WaterSurface::CookieFrame(1.01f, 0), 0);
 }
 
 TEST_F(WalkTest, TheWaterLineOnScreenDecidesWhenTheViewIsUnderWater) {
