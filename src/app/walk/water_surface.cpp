@@ -93,6 +93,7 @@ void WaterSurface::OnStart() {
   const Environment& air = Environment::Current();
   defaultFogColor = air.fog_color;
   defaultFogDensity = air.fog_density;
+  fog_start_ = air.fog_start;
 }
 
 void WaterSurface::OnDisable() {
@@ -190,7 +191,10 @@ void WaterSurface::LookUnderwater() {
     // back.
     defaultFogColor = air.fog_color;
     defaultFogDensity = air.fog_density;
+    fog_start_ = air.fog_start;
   } else {
+    // Water clouds the view from the eye on, not from where the air's haze begins.
+    air.fog_start = fog_start_ * (1 - t2);
     air.fog_color = FogAt(screenWaterY, defaultFogColor, ReflectionColor, BaseColor);
     air.fog_density = defaultFogDensity + (UnderwaterDensity - defaultFogDensity) * t2;
     cam->background = air.fog_color;

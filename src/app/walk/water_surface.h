@@ -74,7 +74,8 @@ class WaterSurface : public Component, public ContactListener {
   Asset<Texture> texture_;
   int texture_size_ = 0;
   Ref<Renderer> surface_;
-  Asset<Texture> dry_pattern_;  // the sun's own, while the cookie stands in for it
+  Asset<Texture> dry_pattern_;
+  float fog_start_ = 0;  // the air's  // the sun's own, while the cookie stands in for it
 };
 
 }  // namespace vornly::app

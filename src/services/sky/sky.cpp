@@ -54,6 +54,7 @@ void Sky::OnDestroy() {
 
 void Sky::Build() {
   sun_ = Light::Sun();
+  if (sun_) clear_flare_ = sun_->flare;
   Object& weather = object().AddChild("Weather");
 
   auto& rain = Fall(weather, "Rain");
@@ -231,6 +232,8 @@ void Sky::Dress() {
         Mix(Mix(Color::Hex(0xFFF5E4), Color::Hex(0xFFA565), dusk * 1.2f), Color::Hex(0xA9BCFF), night);
     sun_->intensity = Lerp(1.f, 0.32f, night) * (1 - shown_.dimming);
     sun_->shadow_strength = Lerp(1.f, 0.4f, std::max(night, grey));
+    // Only a clear sun flares: not the moon, nor one behind clouds.
+    sun_->flare = clear_flare_ * (1 - night) * (1 - grey) * (1 - shown_.dimming);
   }
 
   const int shown_clouds = 2 + RoundToInt(shown_.clouds * (kClouds - 2));

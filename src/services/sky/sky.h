@@ -66,6 +66,7 @@ class Sky : public Component {
   Routine Thunder();
 
   Ref<Light> sun_;
+  float clear_flare_ = 0;  // the sun's, under a clear sky by day
   Ref<ParticleSystem> rain_, snow_, stars_;
   std::vector<Ref<Object>> clouds_;
   Ref<AudioSource> day_sound_, night_sound_, rain_sound_, wind_sound_, thunder_;
