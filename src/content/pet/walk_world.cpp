@@ -6,6 +6,7 @@
 #include "app/walk/creature_kit.h"
 #include "app/walk/water_surface.h"
 #include "content/kit/scenery.h"
+#include "content/pet/meadow.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_surface.h"
@@ -67,6 +68,7 @@ Object& AddPond(Object& world) {
   Object& water = AddProp(pond, "Meadow/Water", kZero, 0, 2 * kPondRadius + 0.6f);
   water.SetLayerRecursively(kWaterLayer);
   auto& surface = pond.Add<WaterSurface>();
+  surface.ReflectLayers = ~MaskOf(kUndergrowthLayer);
   if (auto* renderer = water.GetInChildren<MeshRenderer>()) {
     Material look = *renderer->material;
     look.color = Color::Hex(0x4FA8DA).WithAlpha(0.85f);
