@@ -60,10 +60,12 @@ void Sky::Build() {
   auto& rain = Fall(weather, "Rain");
   rain.gravity = 2.2f;
   rain.lifetime = 1.3f;
-  rain.size = 0.07f;
+  rain.size = 0.04f;
   rain.facing = ParticleSystem::Facing::Motion;
-  rain.stretch = 0.07f;
-  rain.colors = {Color::Hex(0xDDEEFF, 0.9f), Color::Hex(0xB8D4F0, 0.8f)};
+  rain.stretch = 0.05f;
+  // Thin and faint, as rain is seen: many of them make the shower.
+  rain.colors = {Color::Hex(0xDDEEFF, 0.55f), Color::Hex(0xB8D4F0, 0.45f)};
+  rain.near_fade = 4;
   rain_ = rain;
 
   auto& snow = Fall(weather, "Snow");
@@ -72,6 +74,7 @@ void Sky::Build() {
   snow.size = {0.06f, 0.12f};
   snow.flutter = 1.2f;
   snow.colors = {kWhite};
+  snow.near_fade = 1.5f;
   snow_ = snow;
 
   auto& stars = object().AddChild("NightStars").Add<ParticleSystem>();
