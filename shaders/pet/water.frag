@@ -37,6 +37,7 @@ void main() {
 #else
   float mirroring = water.reflection_color.a * 0.8;
 #endif
+  uv = (uv - water.reflection_crop.xy) / (water.reflection_crop.zw - water.reflection_crop.xy);
   vec3 mirrored = texture(second_texture, uv).rgb * mix(vec3(1), water.reflection_color.rgb, 0.25);
   color = mix(color, mirrored, clamp(mirroring, 0, 1));
 #ifdef LOD_501

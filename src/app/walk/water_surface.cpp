@@ -48,6 +48,24 @@ Asset<Mesh> WithBankDepth(const MeshRenderer& surface, float level) {
   return Mesh::Create(std::move(water));
 }
 
+/// The part of a camera's view where something lies, a little larger for the waves' wobble; the whole view
+/// when some of it is behind the eye.
+Vec4 CropAround(const Camera& eye, const Bounds& bounds) {
+  constexpr Vec4 kWhole{0, 0, 1, 1};
+  Vec2 low{1}, high{0};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                  corner & 4 ? bounds.max.z : bounds.min.z};
+    const Vec3 seen = eye.WorldToViewport(at);
+    if (seen.z <= eye.near_plane) return kWhole;
+    low = glm::min(low, Vec2(seen));
+    high = glm::max(high, Vec2(seen));
+  }
+  low = glm::clamp(low - 0.03f, 0.f, 1.f);
+  high = glm::clamp(high + 0.03f, 0.f, 1.f);
+  return high.x > low.x && high.y > low.y ? Vec4(low, high) : kWhole;
+}
+
 void SwitchKeywords(bool on, std::string_view when_on, std::string_view when_off) {
   ShaderGlobals::EnableKeyword(on ? when_on : when_off);
   ShaderGlobals::DisableKeyword(on ? when_off : when_on);
@@ -154,6 +172,10 @@ void WaterSurface::Reflect() {
   mirror.point_lights = !DisablePixelLights;
   mirror.culling_mask = ReflectLayers & ~MaskOf(kWaterLayer);
   mirror.target = texture_;
+  // The mirror sees only where the surface lies in the view, which spares it all the rest.
+  mirror.crop = CropAround(*cam, surface_->bounds().Grown(0.1f));
+  // Coarse shapes serve a small, wobbling picture.
+  mirror.detail_scale = 3;
 
   // Mirrored a little above the surface, and only what stands above it is seen.
   const Vec3 p = object().position(), n = object().up();
@@ -168,6 +190,7 @@ void WaterSurface::Reflect() {
 
   WaterMaterial->second_texture = texture_;
   WaterMaterial->parameters.Set("screen", Vec2(cam->pixel_size()));
+  WaterMaterial->parameters.Set("reflection_crop", mirror.crop);
   rendering_ = false;
 }
 

@@ -107,7 +107,7 @@ Vec3 OnGround(const Setting& setting, Vec2 place) {
 /// Thick before the talking camera, thinner over the walk beyond it.
 void Sow(Object& land, const Setting& setting, const char* model, int count, Random& random) {
   ScatterRenderer& scatter = AddScatter(land, model, 24);
-  scatter.object().SetLayer(kUndergrowthLayer);
+  scatter.object().SetLayer(kUnreflectedLayer);
   for (int i = 0; i < count; ++i) {
     const bool behind = i % 3 != 0;
     const float depth = behind ? random.Range(-14.f, 3.f) : random.Range(3.f, 24.f);

@@ -4,8 +4,9 @@
 
 namespace vornly::content {
 
-/// The grass and the flowers: too small to be missed in the pond's reflection, which leaves them out.
-inline constexpr int kUndergrowthLayer = 10;
+/// The grass, the flowers, rain and snow: too small to be missed in the pond's reflection, which leaves
+/// them out.
+inline constexpr int kUnreflectedLayer = 10;
 
 /// The sunny place where the pet stands, at the origin, seen from +z.
 void AddMeadow();

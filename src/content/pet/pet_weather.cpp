@@ -3,6 +3,7 @@
 #include "app/panels/ui_weather.h"
 #include "content/kit/dialog.h"
 #include "content/kit/grid.h"
+#include "content/pet/meadow.h"
 #include "content/pet/pet_interface.h"
 #include "engine/render/environment.h"
 #include "services/sky/sky.h"
@@ -93,6 +94,7 @@ void AddPetSky(std::vector<Ref<Renderer>> snow_cover) {
   sky_object.Add<Sky>([&](Sky& sky) {
     sky.presets = Presets();
     sky.snow_cover = std::move(snow_cover);
+    sky.weather_layer = kUnreflectedLayer;
     const Environment& air = Environment::Current();
     sky.day_fog = air.fog_color;
     sky.fog_density = air.fog_density;

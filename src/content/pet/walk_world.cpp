@@ -68,7 +68,7 @@ Object& AddPond(Object& world) {
   Object& water = AddProp(pond, "Meadow/Water", kZero, 0, 2 * kPondRadius + 0.6f);
   water.SetLayerRecursively(kWaterLayer);
   auto& surface = pond.Add<WaterSurface>();
-  surface.ReflectLayers = ~MaskOf(kUndergrowthLayer);
+  surface.ReflectLayers = ~MaskOf(kUnreflectedLayer);
   if (auto* renderer = water.GetInChildren<MeshRenderer>()) {
     Material look = *renderer->material;
     look.color = Color::Hex(0x4FA8DA).WithAlpha(0.85f);

@@ -75,6 +75,8 @@ void Sky::Build() {
   snow.flutter = 1.2f;
   snow.colors = {kWhite};
   snow.near_fade = 1.5f;
+  rain.object().SetLayer(weather_layer);
+  snow.object().SetLayer(weather_layer);
   snow_ = snow;
 
   auto& stars = object().AddChild("NightStars").Add<ParticleSystem>();
