@@ -126,16 +126,18 @@ void WaterSurface::OnDisable() {
 void WaterSurface::OnLateFrame() {
   if (!cam) cam = Camera::Main();
   if (surface_ && surface_->visible() && WaterMaterial && cam && !rendering_) {
-    ChooseLook();
+    ChooseLevels();
+    if (DirectionalLight)
+      WaterMaterial->parameters.Set("sun_direction", Vec4(DirectionalLight->object().forward(), 0));
     Reflect();
   }
   LookUnderwater();
 }
 
-void WaterSurface::ChooseLook() {
+// Chosen when it is made too, so that the scene's programs are made ready with them.
+void WaterSurface::ChooseLevels() {
+  if (!WaterMaterial) return;
   ShaderGlobals::SetMaximumLod(WaterMaterial->fragment_shader, LodOf(WaterQuality));
-  if (DirectionalLight)
-    WaterMaterial->parameters.Set("sun_direction", Vec4(DirectionalLight->object().forward(), 0));
   // The bank's depth is in the mesh, so every device can blend the rim.
   SwitchKeywords(EdgeBlend, "WATER_EDGEBLEND_ON", "WATER_EDGEBLEND_OFF");
   SwitchKeywords(GerstnerDisplace, "WATER_VERTEX_DISPLACEMENT_ON", "WATER_VERTEX_DISPLACEMENT_OFF");

@@ -56,6 +56,7 @@ class WaterSurface : public Component, public ContactListener {
   static int CookieFrame(float time, int frames);
 
  private:
+  void OnCreate() override { ChooseLevels(); }
   void OnStart() override;
   void OnDisable() override;
   void OnLateFrame() override;
@@ -63,7 +64,7 @@ class WaterSurface : public Component, public ContactListener {
   void OnTriggerStay(Collider& other) override { Splash(other, ripples, false); }
   void OnTriggerExit(Collider& other) override { Splash(other, splash, true); }
 
-  void ChooseLook();
+  void ChooseLevels();
   Camera& ReflectionFor(Camera& viewer);
   void Reflect();
   void LookUnderwater();

@@ -14,7 +14,7 @@ namespace {
 struct State {
   std::set<std::string, std::less<>> keywords;
   std::map<std::string, int, std::less<>> most_lod;
-  std::map<std::string, std::vector<int>, std::less<>> levels;  // of each shader, highest first
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> offered;  // by each shader
 };
 
 State& Globals() {
@@ -22,20 +22,18 @@ State& Globals() {
   return state;
 }
 
-/// From the build's list of the shader's choices.
-const std::vector<int>& LevelsOf(std::string_view shader) {
-  auto& known = Globals().levels;
+/// The words of the build's lists of the shader's choices, for both of its stages.
+const std::set<std::string, std::less<>>& OfferedBy(std::string_view shader) {
+  auto& known = Globals().offered;
   if (auto found = known.find(shader); found != known.end()) return found->second;
-  std::vector<int> levels;
-  const std::string file = fmt::format("shaders/{}.frag", shader);
-  if (Resources::Exists(file, ".keywords")) {
+  std::set<std::string, std::less<>> words;
+  for (const char* stage : {"vert", "frag"}) {
+    const std::string file = fmt::format("shaders/{}.{}", shader, stage);
+    if (!Resources::Exists(file, ".keywords")) continue;
     std::istringstream lines(Resources::Read(file, ".keywords").value_or(""));
-    for (std::string word; lines >> word;) {
-      if (word.starts_with("LOD_")) levels.push_back(std::atoi(word.c_str() + 4));
-    }
+    for (std::string word; lines >> word;) words.insert(word);
   }
-  std::ranges::sort(levels, std::greater<>());
-  return known.emplace(std::string(shader), std::move(levels)).first->second;
+  return known.emplace(std::string(shader), std::move(words)).first->second;
 }
 
 }  // namespace
@@ -59,11 +57,19 @@ int MaximumLod(std::string_view shader) {
 }
 
 Gpu::Keywords With(Gpu::Keywords keywords, std::string_view shader) {
-  keywords.insert(keywords.end(), Globals().keywords.begin(), Globals().keywords.end());
+  const auto& offered = OfferedBy(shader);
+  // Only what the shader offers, so that a global keyword changes no other program.
+  for (const std::string& keyword : Globals().keywords) {
+    if (offered.contains(keyword)) keywords.push_back(keyword);
+  }
   const int most = MaximumLod(shader);
   if (most == INT_MAX) return keywords;
-  const std::vector<int>& levels = LevelsOf(shader);
+  std::vector<int> levels;
+  for (const std::string& word : offered) {
+    if (word.starts_with("LOD_")) levels.push_back(std::atoi(word.c_str() + 4));
+  }
   if (levels.empty()) return keywords;
+  std::ranges::sort(levels, std::greater<>());
   const auto fits = std::ranges::find_if(levels, [most](int level) { return level <= most; });
   keywords.push_back(fmt::format("LOD_{}", fits == levels.end() ? levels.back() : *fits));
   return keywords;
