@@ -71,7 +71,7 @@ void Sky::Build() {
   auto& snow = Fall(weather, "Snow");
   snow.gravity = 0.12f;
   snow.lifetime = 7;
-  snow.size = {0.06f, 0.12f};
+  snow.size = {0.08f, 0.15f};
   snow.flutter = 1.2f;
   snow.colors = {kWhite};
   snow.near_fade = 1.5f;
@@ -238,7 +238,7 @@ void Sky::Dress() {
     sun_->intensity = Lerp(1.f, 0.32f, night) * (1 - shown_.dimming);
     sun_->shadow_strength = Lerp(1.f, 0.4f, std::max(night, grey));
     // Only a clear sun flares: not the moon, nor one behind clouds.
-    sun_->flare = clear_flare_ * (1 - night) * (1 - grey) * (1 - shown_.dimming);
+    sun_->flare = clear_flare_ * (1 - night) * (1 - grey) * (1 - grey) * (1 - shown_.dimming);
   }
 
   const int shown_clouds = 2 + RoundToInt(shown_.clouds * (kClouds - 2));
