@@ -246,15 +246,20 @@ TEST_F(WalkTest, ABumpedAnimalFlinchesOnlyWhileThePetWalks) {
   EXPECT_GT(creature.boxscale.y, 0.1f);
   animal.MaxIdleTime = 1000;  // it stays put
   animal.EnterIdle();
+
+  // From where the pet stands, steered to it by the keys, it runs into it.
+  GoWalking();
+  const auto hit = [&] { return animal.CurrentState == AIState::Hit; };
+  ASSERT_TRUE(SteerTo([&] { return animal.object().position(); }, 1.2f) || hit()) << "to the rabbit";
+  if (!hit()) Play("key W 0.5");
+  EXPECT_TRUE(Until(hit, 1));
+  EXPECT_TRUE(Until([&] { return animal.CurrentState != AIState::Hit; }, 4)) << "back to idle";
+
+  Tap("Talk");
+  ASSERT_TRUE(Until([] { return Scene().CurrentState == PlayerState::Talking; }, 2));
   Pet().SetPosition(animal.object().position() + Vec3{0, 0.2f, -1});
   Wait(0.5f);
   EXPECT_NE(animal.CurrentState, AIState::Hit) << "talking";
-
-  GoWalking();
-  StandBefore(animal.object().position(), 2.5f);
-  Play("key W 1");
-  EXPECT_TRUE(Until([&] { return animal.CurrentState == AIState::Hit; }, 1));
-  EXPECT_TRUE(Until([&] { return animal.CurrentState != AIState::Hit; }, 4)) << "back to idle";
 }
 
 }  // namespace
