@@ -270,6 +270,12 @@ Bounds FurRenderer::bounds() const {
   return Bounds::Around(box.center(), box.size() * kBoundsGrowth);
 }
 
+std::optional<Renderer::Sample> FurRenderer::SampleDraw() const {
+  const Material* look = material ? material.get() : default_material_.get();
+  if (!built_ || !indices_ || !look) return std::nullopt;
+  return Sample{look, {.streams = {{{&FurMeshLayout(), fur_mesh_}}}, .indices = indices_, .count = 3}};
+}
+
 void FurRenderer::Submit(DrawList& list) {
   if (!ReadyToRender() || list.view().for_shadows || (cull_ && cull_->IsCulled())) return;
   const Material* look = material ? material.get() : default_material_.get();

@@ -76,6 +76,7 @@ class FurRenderer : public Renderer {
   void OnEnable() override;
   void OnDisable() override;
   void Submit(DrawList& list) override;
+  std::optional<Sample> SampleDraw() const override;
 
   void initialize();
   void BuildFur();

@@ -112,6 +112,9 @@ void WaterSurface::OnStart() {
   defaultFogColor = air.fog_color;
   defaultFogDensity = air.fog_density;
   fog_start_ = air.fog_start;
+  // The mirror draws mirrored, into a target of its own: its pipelines are made with the scene's, not as the
+  // pond first comes into view.
+  if (surface_ && WaterMaterial && cam) AimMirror().WarmUp();
 }
 
 void WaterSurface::OnDisable() {
@@ -157,6 +160,14 @@ Camera& WaterSurface::ReflectionFor(Camera& viewer) {
 
 void WaterSurface::Reflect() {
   rendering_ = true;
+  AimMirror().Render();
+  WaterMaterial->second_texture = texture_;
+  WaterMaterial->parameters.Set("screen", Vec2(cam->pixel_size()));
+  WaterMaterial->parameters.Set("reflection_crop", ReflectionFor(*cam).crop);
+  rendering_ = false;
+}
+
+Camera& WaterSurface::AimMirror() {
   if (!texture_ || texture_size_ != ReflectionSize) {
     texture_ = Texture::CreateTarget({ReflectionSize, ReflectionSize});
     texture_size_ = ReflectionSize;
@@ -188,12 +199,7 @@ void WaterSurface::Reflect() {
   const Vec3 eye = Vec3(reflection * Vec4(cam->object().position(), 1));
   const Vec3 forward = Vec3(reflection * Vec4(cam->object().forward(), 0));
   mirror.object().SetPosition(eye).SetRotation(LookRotation(forward));
-  mirror.Render();
-
-  WaterMaterial->second_texture = texture_;
-  WaterMaterial->parameters.Set("screen", Vec2(cam->pixel_size()));
-  WaterMaterial->parameters.Set("reflection_crop", mirror.crop);
-  rendering_ = false;
+  return mirror;
 }
 
 void WaterSurface::LookUnderwater() {

@@ -66,6 +66,8 @@ class WaterSurface : public Component, public ContactListener {
 
   void ChooseLevels();
   Camera& ReflectionFor(Camera& viewer);
+  /// The viewer's mirror, placed and set up to draw.
+  Camera& AimMirror();
   void Reflect();
   void LookUnderwater();
   void Splash(Collider& other, const Template& effect, bool loud);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "engine/core/geometry.h"
+#include "engine/gpu/pass.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
@@ -37,6 +39,14 @@ class Renderer : public Component {
   virtual Bounds bounds() const = 0;
   /// Whether a camera had it in view in the latest frame, drawn or not.
   bool visible() const { return visible_; }
+
+  /// A look with a vertex shader of its own, and the streams that the shader reads, so that a scene makes its
+  /// pipelines as it loads. None when it draws with the standard shader, or has nothing to draw yet.
+  struct Sample {
+    const Material* material = nullptr;
+    Gpu::Geometry geometry;
+  };
+  virtual std::optional<Sample> SampleDraw() const { return std::nullopt; }
 
  protected:
   enum class Extent {

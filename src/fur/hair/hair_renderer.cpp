@@ -163,6 +163,12 @@ Bounds HairRenderer::bounds() const {
   return Bounds::Around(box.center(), box.size() * 3.f);
 }
 
+std::optional<Renderer::Sample> HairRenderer::SampleDraw() const {
+  const Material* look = material ? material.get() : default_material_.get();
+  if (!ribbons_ || !indices_ || !look) return std::nullopt;
+  return Sample{look, {.streams = {{{&FurMeshLayout(), ribbons_}}}, .indices = indices_, .count = 3}};
+}
+
 void HairRenderer::Submit(DrawList& list) {
   if (!ribbons_ || !indices_ || list.view().for_shadows) return;
   const Material* look = material ? material.get() : default_material_.get();

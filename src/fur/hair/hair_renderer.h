@@ -43,6 +43,7 @@ class HairRenderer : public Renderer {
   void OnEnable() override;
   void OnDisable() override;
   void Submit(DrawList& list) override;
+  std::optional<Sample> SampleDraw() const override;
   void initialize();
   void clearResources();
   MeshRenderer* BodyRenderer() const;

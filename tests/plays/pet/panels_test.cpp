@@ -122,14 +122,16 @@ wait 1)");
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-// Each pipeline made while playing holds a frame up: the scene makes all that its panels and the advert
-// banner need as it loads.
-TEST_F(PlayTest, PanelsOpenWithoutMakingPipelines) {
+// Each pipeline made while playing holds a frame up: the scene makes all that its panels, the advert banner,
+// the fur and the pond's mirror need as it loads.
+TEST_F(PlayTest, PanelsAndWalkingMakeNoPipelines) {
   options.draw = true;
   Launch("MainScene");
   Wait(0.1f);
   const int made = Gpu::PipelinesMade();
-  Play("wait 2\ntap Voice\nwait 0.5\ntap Close\nwait 0.3\ntap Rate\nwait 0.5\ntap Later\nwait 0.3");
+  Play(
+      "wait 2\ntap Voice\nwait 0.5\ntap Close\nwait 0.3\ntap Rate\nwait 0.5\ntap Later\nwait 0.3\ntap "
+      "Walk\nwait 2");
   EXPECT_EQ(Gpu::PipelinesMade(), made);
 }
 

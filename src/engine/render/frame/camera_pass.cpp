@@ -91,30 +91,33 @@ std::vector<Draw> SampleDraws(LayerMask mask) {
   const Gpu::Geometry nothing{.streams = {{{&Vertex::Layout(), Gpu::Buffer(3, sizeof(Vertex))}}}, .count = 3};
   std::set<std::tuple<const Material*, const Texture*, bool>> known;
   std::vector<Draw> draws;
-  const auto add = [&](const Asset<Material>& material, bool faded = false,
-                       const Texture* texture = nullptr) {
-    if (!material || !known.emplace(material.get(), texture, faded).second) return;
-    draws.push_back({.material = material.get(),
-                     .texture = texture ? texture : material->texture.get(),
-                     .traits = {.faded = faded},
-                     .geometry = nothing,
-                     .instances = {DrawInstance::At(kIdentity)}});
+  const auto add = [&](const Material* material, bool faded = false, const Texture* texture = nullptr,
+                       const Gpu::Geometry* geometry = nullptr) {
+    if (!material || !known.emplace(material, texture, faded).second) return;
+    draws.push_back(
+        {.material = material,
+         .texture = texture ? texture : material->texture.get(),
+         .traits = {.faded = faded},
+         .geometry = geometry ? *geometry : nothing,
+         .instances = geometry ? std::vector<DrawInstance>{} : std::vector{DrawInstance::At(kIdentity)}});
   };
 
-  add(SharedAssets::Get().plain);
-  add(SharedAssets::Get().soft_dot);
+  add(SharedAssets::Get().plain.get());
+  add(SharedAssets::Get().soft_dot.get());
   for (Renderer* renderer : FindAllInScene<Renderer>(Search::All)) {
     if (!HasLayer(mask, renderer->object().layer())) continue;
     if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) skinned->SkinnedVertices();
     const bool faded = renderer->tint.a < 1;
     if (const auto* solid = dynamic_cast<MeshRenderer*>(renderer)) {
-      add(solid->material, faded);
-      for (const MeshRenderer::Detail& detail : solid->coarser) add(detail.material, faded);
+      add(solid->material.get(), faded);
+      for (const MeshRenderer::Detail& detail : solid->coarser) add(detail.material.get(), faded);
     } else if (const auto* flat = dynamic_cast<SpriteRenderer*>(renderer); flat && flat->sprite) {
-      add(flat->material, faded, flat->sprite->texture.get());
+      add(flat->material.get(), faded, flat->sprite->texture.get());
+    } else if (const auto own = renderer->SampleDraw()) {
+      add(own->material, faded, nullptr, &own->geometry);
     } else if (renderer->material && renderer->material->vertex_shader == Material::kStandardShader) {
       // Only their renderers know what other vertex shaders read.
-      add(renderer->material, faded);
+      add(renderer->material.get(), faded);
     }
   }
   return draws;
@@ -169,6 +172,7 @@ void WarmUpCameraPass(const Camera& camera, const Texture& target) {
       }
     }
   }
+  if (camera.clear == Camera::Clear::Sky) FillTarget(pass, SkyMaterial(), inputs.bindings);
   if (camera.object().Get<FlareLayer>()) DrawFlare({.aspect = 1}, target, inputs.bindings);
 }
 
