@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <optional>
 #include <utility>
@@ -33,6 +35,7 @@ bool Request(std::string_view name, std::shared_ptr<SceneLoad> load) {
 
 void Enter(const SceneDefinition& scene) {
   Lifecycle::DestroyAll(Lifecycle::Scope::Scene);
+  malloc_trim(0);  // what the old scene held goes back to the system before the next one is built
   // A pause belongs to the scene that made it: one left while paused would freeze the next for good.
   Time::SetScale(1);
   active_name = scene.name;
