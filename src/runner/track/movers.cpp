@@ -25,6 +25,10 @@ bool AnyVisible(const std::vector<Ref<Renderer>>& renderers) {
                              [](const Ref<Renderer>& renderer) { return renderer && renderer->visible(); });
 }
 
+bool SeenBase::InSight(float sight) const {
+  return InView() && object().position().z - PlayerController::thisPosition.z <= sight;
+}
+
 void Destroyer::OnFrame() {
   if (InView()) {
     isObjDestoy = true;
@@ -54,12 +58,12 @@ void groundDestroyer::CheckStatus() {
 void ObstacleMoving::OnFrame() { MoveBack(object(), speed); }
 
 void ObstacleMoving_Cart::OnFrame() {
-  seen_ = seen_ || InView();
+  seen_ = seen_ || InSight(sight);
   if (seen_) MoveBack(object(), speed);
 }
 
 void RocketMoving::OnFrame() {
-  if (InView()) MoveBack(object(), speed);
+  if (InSight(sight)) MoveBack(object(), speed);
 }
 
 void MoveAndRotate::OnFrame() {
