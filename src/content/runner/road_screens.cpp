@@ -107,7 +107,9 @@ void AddPause(Object& canvas, Kelm_IngameUiControl& screen) {
 }
 
 void AddContinue(Object& canvas, Kelm_IngameUiControl& screen) {
-  const Dialog offer = AddDialog(canvas, "ContinueMenu", "Keep running?", {380, 420}, {.closable = false});
+  // The crash plays out a moment before the offer covers it.
+  const Dialog offer =
+      AddDialog(canvas, "ContinueMenu", "Keep running?", {380, 420}, {.closable = false, .delay = 0.7f});
   Image& ring = AddDecoration(offer.body, "Ring", At(Anchor::kTop, {0, -70}, {120, 120}), kOrange, 60);
   ring.fill = Image::Fill::Clockwise;
   AddIcon(offer.body, "timer", At(Anchor::kTop, {0, -70}, {56, 56}), kCream);

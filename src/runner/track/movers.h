@@ -7,6 +7,10 @@
 // What moves on the road, and what tidies it away.
 namespace vornly::runner {
 
+/// Rather than vanish in full view, the parts of `thing` shrink to nothing over `seconds`; then it is
+/// destroyed.
+Routine ShrinkAway(Ref<Object> thing, float seconds);
+
 /// Whether a camera had any of these in view in the latest frame.
 bool AnyVisible(const std::vector<Ref<Renderer>>& renderers);
 
