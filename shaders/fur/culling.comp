@@ -54,19 +54,19 @@ bool InView(vec3 place) {
   return clip.w > 0 && abs(clip.x) <= margin && abs(clip.y) <= margin;
 }
 
-// Out of view, beyond the far plane, thinned out by the level of detail, or on the body's far side.
+// Out of view, beyond the far plane, thinned out by the level of detail, or on the body's far side. Each test
+// mixes the triangle's own data into its condition: the software driver compiles a kernel again at every dispatch
+// while one of its branches hangs on uniforms alone, and never frees the code.
 bool Drawn(Triangle triangle, out float distance) {
   vec3 a = PlaceOf(triangle.indices.x), b = PlaceOf(triangle.indices.y), c = PlaceOf(triangle.indices.z);
   vec3 middle = (a + b + c) / 3;
   vec3 to_eye = worldSpaceCameraPosition.xyz - middle;
   distance = length(to_eye);
-  if (distance > cameraFarClipPlane) return false;
-  if (lodSkipStrandsCount > 1 && StrandChanceOf(triangle.indices.x) * float(lodSkipStrandsCount) >= 1) return false;
-  if (isFrustumCullingEnabled > 0.5) {
-    if (!InView(a) && !InView(b) && !InView(c)) return false;
-    if (dot(normalize(AlongOf(triangle.indices.x)), to_eye / max(distance, 1e-6)) < -0.3) return false;
-  }
-  return true;
+  bool thinned = StrandChanceOf(triangle.indices.x) * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1;
+  bool outside = !InView(a) && !InView(b) && !InView(c);
+  bool behind = dot(normalize(AlongOf(triangle.indices.x)), to_eye / max(distance, 1e-6)) < -0.3;
+  bool culled = (outside || behind) && isFrustumCullingEnabled > 0.5;
+  return distance <= cameraFarClipPlane && !thinned && !culled;
 }
 #endif
 

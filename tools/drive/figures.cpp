@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "engine/gpu/device.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,10 @@ void Figures::AddFrame(const FrameCost& cost) {
   frame_ms_.push_back(cost.logic_ms + cost.drawing_ms);
   logic_ms_.push_back(cost.logic_ms);
   longest_load_ms_ = std::max(longest_load_ms_, cost.load_ms);
+  const int made = Gpu::PipelinesMade();
+  if (!follows_load_) late_pipelines_ += made - pipelines_seen_;
+  pipelines_seen_ = made;
+  follows_load_ = cost.load_ms > 0;
 }
 
 void Figures::ForgetFrameTimes() {
@@ -50,6 +55,7 @@ Json Figures::ToJson() const {
                        {"triangles", Rendering::TriangleCount()},
                        {"fur_strands", fur::FurRenderer::StrandsInLatestFrame()},
                        {"peak_rss_mb", PeakMegabytes()},
+                       {"late_pipelines", late_pipelines_},
                        {"errors", Log::ErrorCount()}};
 }
 

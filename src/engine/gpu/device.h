@@ -47,6 +47,8 @@ void Shutdown();
 const DeviceInfo& Info();
 /// What callers hold now.
 LiveObjects CountLiveObjects();
+/// Graphics pipelines made so far. Making one stalls its frame, so a scene makes its own as it loads.
+int PipelinesMade();
 
 /// Hands over the read-backs that have arrived.
 void BeginFrame();

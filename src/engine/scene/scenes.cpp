@@ -33,6 +33,8 @@ bool Request(std::string_view name, std::shared_ptr<SceneLoad> load) {
 
 void Enter(const SceneDefinition& scene) {
   Lifecycle::DestroyAll(Lifecycle::Scope::Scene);
+  // A pause belongs to the scene that made it: one left while paused would freeze the next for good.
+  Time::SetScale(1);
   active_name = scene.name;
   entered_at = Time::PreciseNow();
   Entering(scene);

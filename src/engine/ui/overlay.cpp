@@ -9,6 +9,31 @@ namespace {
 
 std::vector<std::function<void(Painter&)>> calls;
 
+void DrawMesh(Gpu::Pass& pass, const CanvasMesh& mesh) {
+  Gpu::Bindings bindings;
+  bindings.Set("from_pixels", Compose({-1, -1, 0}, kNoRotation, {2.f / Vec2(Screen::Size()), 1}));
+  mesh.ForEachBatch([&](const Shading& shading, const Gpu::Geometry& geometry) {
+    if (shading.texture) bindings.Set("picture", shading.texture);
+    pass.Draw(Gpu::GraphicsProgram::Load("ui/canvas", "ui/canvas", shading.Keywords()),
+              {Gpu::Blend::Alpha, Gpu::Cull::None, Gpu::DepthTest::Always, false}, geometry, {&bindings});
+  });
+}
+
+/// Each kind of batch once, out of sight, so that no panel shown later holds its frame up for a pipeline.
+void WarmUp(Gpu::Pass& pass) {
+  const Gpu::Texture texel =
+      Gpu::Texture::From(Bitmap{1, 1, {{255, 255, 255, 255}}}, Gpu::Format::Srgba8, false);
+  CanvasMesh mesh;
+  const CanvasVertex away{.position = {-8, -8}};
+  for (const bool rounded : {false, true}) {
+    for (const Shading& shading : {Shading{.rounded = rounded}, Shading{.texture = texel, .rounded = rounded},
+                                   Shading{.texture = texel, .glyphs = true, .rounded = rounded}}) {
+      mesh.Add(std::array{away, away, away}, shading);
+    }
+  }
+  DrawMesh(pass, mesh);
+}
+
 }  // namespace
 
 void DrawTexture(Asset<Texture> texture, Color tint) {
@@ -27,6 +52,8 @@ void DrawLabel(std::string_view text, Rect area, float font_size, Color color, V
 void BeginFrame() { calls.clear(); }
 
 void Draw(Gpu::Pass& pass) {
+  static bool warm = false;
+  if (!std::exchange(warm, true)) WarmUp(pass);
   const Vec2 screen = Screen::Size();
   CanvasMesh mesh;
   for (Canvas* canvas : Canvas::InOrder()) {
@@ -37,14 +64,7 @@ void Draw(Gpu::Pass& pass) {
   }
   Painter painter(mesh);
   for (const auto& call : calls) call(painter);
-
-  Gpu::Bindings bindings;
-  bindings.Set("from_pixels", Compose({-1, -1, 0}, kNoRotation, {2.f / screen, 1}));
-  mesh.ForEachBatch([&](const Shading& shading, const Gpu::Geometry& geometry) {
-    if (shading.texture) bindings.Set("picture", shading.texture);
-    pass.Draw(Gpu::GraphicsProgram::Load("ui/canvas", "ui/canvas", shading.Keywords()),
-              {Gpu::Blend::Alpha, Gpu::Cull::None, Gpu::DepthTest::Always, false}, geometry, {&bindings});
-  });
+  DrawMesh(pass, mesh);
 }
 
 }  // namespace vornly::Overlay

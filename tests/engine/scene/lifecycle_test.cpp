@@ -87,7 +87,7 @@ TEST_F(LifecycleTest, AHookMayDestroyItselfAndOthersAndAFaultEndsOnlyThatCall) {
   EXPECT_EQ(log.TakeErrors("missing reference"), 1);
 }
 
-TEST_F(LifecycleTest, AHeldSceneWaitsAndKeptObjectsOutliveTheChange) {
+TEST_F(LifecycleTest, AHeldSceneWaitsStartsUnpausedAndKeptObjectsOutliveTheChange) {
   int preloaded = 0;
   const auto build = [] {
     Object::Create("a").Add<Teller>();
@@ -105,9 +105,11 @@ TEST_F(LifecycleTest, AHeldSceneWaitsAndKeptObjectsOutliveTheChange) {
   EXPECT_EQ(load->progress, 0.9f);
   EXPECT_TRUE(lost);
 
+  Time::SetScale(0);  // a pause of the scene being left stays behind with it
   load->allow_activation = true;
   RunFrames();
   EXPECT_EQ(Scenes::ActiveName(), "Next");
+  EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Told(), "a.create a.enable b.create b.enable a.start b.start ");
   EXPECT_TRUE(kept && !lost);
 

@@ -1,14 +1,9 @@
-#include <malloc.h>
-
 #include "engine/gpu/device.h"
+#include "support/heap.h"
 #include "support/play_test.h"
 
 namespace vornly::testing {
 namespace {
-
-/// What the program holds on the heap: unlike the resident size, it does not depend on how threads happened
-/// to share out the allocator's arenas.
-size_t HeapBytes() { return mallinfo2().uordblks; }
 
 using SoakTest = PlayTest;
 

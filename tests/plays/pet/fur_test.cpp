@@ -1,4 +1,5 @@
 #include "fur/fur_renderer.h"
+#include "support/heap.h"
 #include "support/play_test.h"
 
 namespace vornly::testing {
@@ -19,6 +20,16 @@ TEST_F(PetFurTest, TheFoxWearsItsCoatThroughASwipe) {
   EXPECT_GE(fur::FurRenderer::StrandsInLatestFrame(), 5000);
   Play("drag 0.3 0.55 0.7 0.5 0.3\nwait 0.5\n");
   EXPECT_GE(fur::FurRenderer::StrandsInLatestFrame(), 5000);
+}
+
+// Every frame culls and moves the coat anew; a driver that compiled a kernel again each time grew by
+// megabytes a second here.
+TEST_F(PetFurTest, FrameAfterFrameTheCoatTakesNoMoreMemory) {
+  Launch("MainScene");
+  Wait(2);
+  const size_t warm = HeapBytes();
+  Wait(4);
+  EXPECT_LT(static_cast<double>(HeapBytes()) - static_cast<double>(warm), 8 << 20);
 }
 
 TEST_F(PetFurTest, BelowShaderLevel45ThePlainModelShows) {

@@ -2,6 +2,7 @@
 #include "app/panels/ui_more.h"
 #include "app/shell/ui_main_scene.h"
 #include "engine/core/file.h"
+#include "engine/gpu/device.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
@@ -100,6 +101,36 @@ TEST_F(PanelsTest, TheFamilyTakesThePetsPlaceAndStepsOverTheAppsOwnAnimal) {
   EXPECT_TRUE(scene.PlayerControl->object().GetInChildren<SkinnedMeshRenderer>()->enabled());
   EXPECT_EQ(scene.CurrentState, PlayerState::Talking);
   EXPECT_TRUE(IsActive("TalkingPanel"));
+}
+
+// The rate panel stops the clock; opened as the other pet scene loads, it once froze that scene, and the
+// loading screen after it for good.
+TEST_F(PlayTest, APanelOpenedOnTheWayOutFreezesNothingAfter) {
+  options.game.ads = AdsMode::Off;
+  Launch("MainScene");
+  Play(R"(wait 1.5
+tap Forest
+tap Rate
+until scene MainScene2
+wait 2
+tap Animals
+until scene AnimalChoice
+wait 1
+tap Back
+until scene MainScene2
+wait 1)");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Each pipeline made while playing holds a frame up: the scene makes all that its panels and the advert
+// banner need as it loads.
+TEST_F(PlayTest, PanelsOpenWithoutMakingPipelines) {
+  options.draw = true;
+  Launch("MainScene");
+  Wait(0.1f);
+  const int made = Gpu::PipelinesMade();
+  Play("wait 2\ntap Voice\nwait 0.5\ntap Close\nwait 0.3\ntap Rate\nwait 0.5\ntap Later\nwait 0.3");
+  EXPECT_EQ(Gpu::PipelinesMade(), made);
 }
 
 }  // namespace

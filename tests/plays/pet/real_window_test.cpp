@@ -50,6 +50,24 @@ TEST_F(RealWindowTest, SpeechGoesInAndComesOutThroughTheDevicesAndASignalEndsItC
   EXPECT_EQ(Json::Parse(Read("data/settings.json"))["MixerName"].As<std::string>(), "Child");
 }
 
+// From the first scene on, through loading and into the pet: every size, and hidden and shown again.
+TEST_F(RealWindowTest, ResizingHidingAndShowingTheWindowAtAnyMomentIsHarmless) {
+  ASSERT_EQ(Run(R"(
+    export SDL_AUDIODRIVER=dummy
+    xvfb-run -a -s "-screen 0 2600x2600x24" bash -ec '
+      $game --data-dir data --size 240x400 --shader-level 40 &
+      for _ in $(seq 300); do window=$(xdotool search --name "^Vornly" | head -n 1); [[ -z $window ]] || break; sleep 0.1; done
+      for size in "360 640" "1080 2400" "1200 1600" "480 800" "800 480" "170 170"; do
+        xdotool windowsize $window $size; sleep 0.5
+        xdotool windowunmap $window; sleep 0.3; xdotool windowmap $window; sleep 0.5
+        xwininfo -id $window | grep -q "Map State: IsViewable"
+      done
+      kill -0 $! && kill -TERM $! && wait $!')"),
+            0)
+      << Read("errors");
+  EXPECT_THAT(Read("errors"), ::testing::Not(::testing::HasSubstr("rror")));
+}
+
 TEST_F(RealWindowTest, WhatKeepsItFromStartingIsSaidInOneLine) {
   for (const auto& [command, hint] : {std::pair{"env -u DISPLAY -u WAYLAND_DISPLAY $game", "display"},
                                       {"VK_ICD_FILENAMES=none xvfb-run -a $game", "Vulkan"},

@@ -4,6 +4,8 @@
 namespace vornly::Gpu {
 namespace {
 
+int pipelines_made = 0;
+
 // Each in the order of its enumeration.
 constexpr VkFormat kAttributeFormats[] = {VK_FORMAT_R32_SFLOAT,          VK_FORMAT_R32G32_SFLOAT,
                                           VK_FORMAT_R32G32B32_SFLOAT,    VK_FORMAT_R32G32B32A32_SFLOAT,
@@ -133,6 +135,8 @@ VkPipeline MakePipeline(const ProgramStorage& program, const PipelineKey& key, c
 
 }  // namespace
 
+int PipelinesMade() { return pipelines_made; }
+
 VkPipeline ProgramStorage::PipelineFor(const PipelineKey& key, const Geometry& geometry) {
   for (const auto& [known, pipeline] : pipelines) {
     if (known == key) return pipeline;
@@ -144,6 +148,7 @@ VkPipeline ProgramStorage::PipelineFor(const PipelineKey& key, const Geometry& g
     return pipelines.emplace_back(key, VK_NULL_HANDLE).second;
   }
   const VkPipeline pipeline = MakePipeline(*this, key, input);
+  ++pipelines_made;
   ownership.Take([pipeline](VkDevice device) { vkDestroyPipeline(device, pipeline, nullptr); });
   return pipelines.emplace_back(key, pipeline).second;
 }
