@@ -23,6 +23,7 @@ uniform World {
   float fog_density, fog_start;
   vec4 lamp_places[kMostLamps];  // w is the range
   vec3 lamp_lights[kMostLamps];
+  vec4 crop;  // the part of the view that is drawn: viewport corners, min then max
 } world;
 
 // How far in front of the camera.

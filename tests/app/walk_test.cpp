@@ -1,7 +1,9 @@
 #include "app/shell/player_prefs_key.h"
 #include "app/walk/animals_ai.h"
+#include "app/walk/creature_kit.h"
 #include "app/walk/ui_new_friends.h"
 #include "engine/host/settings.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace vornly::testing {
@@ -100,6 +102,50 @@ TEST_F(WanderersTest, AnAnimalSeenAgainBeforeItWentCarriesOnAndOneThatWentComesB
   eye.OnBecameVisible();
   EXPECT_TRUE(animal.object().active());
   EXPECT_EQ(animal.CurrentState, AIState::Idle);
+}
+
+using CreatureKitTest = EngineTest;
+
+TEST_F(CreatureKitTest, TheKitMakesMasksOfItsLayersAndEachCreatureIsListedOnceAndMeasured) {
+  Object& eye = Object::Create("Camera");
+  eye.tag = "MainCamera";
+  eye.Add<Camera>();
+  auto& kit = eye.Add<Manager>([](Manager& settings) { settings.treeLayer = 41; });
+  EXPECT_EQ(kit.walkableLayer, 1 << 8);
+  EXPECT_EQ(kit.treeLayer, 1 << 9) << "a layer number wraps onto the 32";
+  EXPECT_EQ(kit.waterLayer, 4) << "left a number";
+
+  // One measured by its spine, one by its first grandchild, and one given its size.
+  Object& sheep = Object::Create("Sheep").SetPosition({3, 0, 0}).SetLocalScale(0.6f);
+  Object& spine = sheep.AddChild("Body").AddChild("spine", {0, 2, 0});
+  sheep.AddChild("Tail", {0, 0, -1});
+  auto& measured = sheep.Add<Creature>([&](Creature& creature) { creature.RootSpine = spine; });
+  Object& deer = Object::Create("Deer");
+  deer.AddChild("Root").AddChild("Hips", {0, 0, 0.5f});
+  auto& guessed = deer.Add<Creature>([](Creature& creature) { creature.InitSize = 1.4f; });
+  auto& bare = Object::Create("Pebble").Add<Creature>();
+
+  EXPECT_FLOAT_EQ(measured.Size, 0.6f);
+  EXPECT_NEAR(measured.withersSize, 1.2f, 1e-5f);
+  EXPECT_FLOAT_EQ(guessed.Size, 1.4f);
+  EXPECT_NEAR(guessed.withersSize, 0.5f, 1e-5f);
+  EXPECT_EQ(bare.withersSize, 0);
+  EXPECT_EQ(measured.manager.get(), &kit);
+  for (const Creature* creature : {&measured, &guessed, &bare}) {
+    EXPECT_GE(creature->loop, 0);
+    EXPECT_LT(creature->loop, 50);
+  }
+
+  sheep.SetActive(false);
+  sheep.SetActive(true);
+  ASSERT_EQ(kit.creaturesList.size(), 3u) << "woken again, still listed once";
+  EXPECT_EQ(kit.creaturesList[0].get(), &sheep);
+}
+
+TEST_F(CreatureKitTest, ACreatureWithoutAKitStillMeasuresItself) {
+  auto& lone = Object::Create("Hare").SetLocalScale(2).Add<Creature>();
+  EXPECT_FALSE(lone.manager);
+  EXPECT_FLOAT_EQ(lone.Size, 2);
 }
 
 }  // namespace

@@ -32,10 +32,12 @@ void Figures::AddFrame(const FrameCost& cost) {
   frame_ms_.push_back(cost.logic_ms + cost.drawing_ms);
   logic_ms_.push_back(cost.logic_ms);
   longest_load_ms_ = std::max(longest_load_ms_, cost.load_ms);
+  // A scene makes its pipelines as it is entered, or at the latest as it is first drawn.
   const int made = Gpu::PipelinesMade();
-  if (!follows_load_) late_pipelines_ += made - pipelines_seen_;
+  const bool loaded = cost.load_ms > 0;
+  if (!loaded && !follows_load_) late_pipelines_ += made - pipelines_seen_;
   pipelines_seen_ = made;
-  follows_load_ = cost.load_ms > 0;
+  follows_load_ = loaded;
 }
 
 void Figures::ForgetFrameTimes() {

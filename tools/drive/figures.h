@@ -25,7 +25,7 @@ class Figures {
   double longest_load_ms_ = 0;
   int frames_ = 0;
   int pipelines_seen_ = 0, late_pipelines_ = 0;
-  bool follows_load_ = true;  // the first drawn frame of a scene makes its pipelines
+  bool follows_load_ = true;
 };
 
 }  // namespace vornly::drive

@@ -107,6 +107,7 @@ Vec3 OnGround(const Setting& setting, Vec2 place) {
 /// Thick before the talking camera, thinner over the walk beyond it.
 void Sow(Object& land, const Setting& setting, const char* model, int count, Random& random) {
   ScatterRenderer& scatter = AddScatter(land, model, 24);
+  scatter.object().SetLayer(kUnreflectedLayer);
   for (int i = 0; i < count; ++i) {
     const bool behind = i % 3 != 0;
     const float depth = behind ? random.Range(-14.f, 3.f) : random.Range(3.f, 24.f);
@@ -124,7 +125,9 @@ void AddSetting(const Setting& setting) {
   air.fog_start = 12;
   air.fog_color = setting.fog_color;
   air.shadow_distance = 16;
-  Object::Create("Sun").SetRotation(LookRotation(setting.to_sun)).Add<Light>().color = setting.sun_color;
+  auto& sun = Object::Create("Sun").SetRotation(LookRotation(setting.to_sun)).Add<Light>();
+  sun.color = setting.sun_color;
+  sun.flare = 0.8f;
 
   Object& land = Object::Create("Meadow");
   AddProp(land, setting.ground, kZero).GetInChildren<MeshRenderer>()->casts_shadows = false;

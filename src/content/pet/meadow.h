@@ -4,6 +4,10 @@
 
 namespace vornly::content {
 
+/// The grass, the flowers, rain and snow: too small to be missed in the pond's reflection, which leaves
+/// them out.
+inline constexpr int kUnreflectedLayer = 10;
+
 /// The sunny place where the pet stands, at the origin, seen from +z.
 void AddMeadow();
 std::function<void()> PreloadMeadow();

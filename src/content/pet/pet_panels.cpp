@@ -31,7 +31,8 @@ void AddPhotoPanel(Object& canvas, ScreenShotControl& photo) {
   dialog.root.SetActive(false);
 }
 
-/// The family's animals stand where the pet does, one at a time.
+/// The family's animals stand where the pet does, one at a time, a little smaller, so that the panel's nearer
+/// camera shows each whole between its title and its button.
 void AddFamilyPanel(Object& canvas, UIMainScene& scene, VirtualCamera& talk_camera) {
   Object& panel = AddGroup(canvas, "MorePanel");
   scene.MorePanel = panel;
@@ -40,6 +41,7 @@ void AddFamilyPanel(Object& canvas, UIMainScene& scene, VirtualCamera& talk_came
   Object& family = Object::Create("Family");
   for (size_t i = 0; i < PlayerPrefsKey::AnimalUrl().size(); ++i) {
     Object& animal = family.AddChild(std::string(kAnimalNames[i]));
+    animal.SetLocalScale(0.72f);
     animal.Add<ModelOnShow>().model = fmt::format("Animals/{}", kAnimalNames[i]);
     animal.Add<Animator>().graph = PetGraph();
     animal.SetActive(false);

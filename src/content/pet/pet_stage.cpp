@@ -1,7 +1,9 @@
 #include "content/pet/pet_stage.h"
 
 #include "app/shell/audio_manager.h"
+#include "app/walk/creature_kit.h"
 #include "engine/render/camera.h"
+#include "engine/render/flare_layer.h"
 #include "services/camera_rig/mixing_camera.h"
 
 namespace vornly::content {
@@ -31,6 +33,8 @@ PetRig AddPetCameras() {
   eye.tag = kMainCameraTag;
   eye.Add<Camera>().field_of_view = 38;
   eye.Add<AudioListener>();
+  eye.Add<FlareLayer>();
+  eye.Add<Manager>();
 
   auto& talk = Object::Create("TalkCamera").Add<VirtualCamera>();
   talk.field_of_view = 38;

@@ -3,6 +3,7 @@
 #include "app/panels/ui_weather.h"
 #include "content/kit/dialog.h"
 #include "content/kit/grid.h"
+#include "content/pet/meadow.h"
 #include "content/pet/pet_interface.h"
 #include "engine/render/environment.h"
 #include "services/sky/sky.h"
@@ -23,7 +24,7 @@ std::vector<WeatherPreset> Presets() {
       {.name = "Cloudy4", .clouds = 0.95f, .haze = 1.5f, .dimming = 0.35f, .wind = 1.6f},
       {.name = "Foggy", .clouds = 0.6f, .haze = 5, .dimming = 0.35f, .wind = 0.5f},
       {.name = "Rain", .clouds = 0.9f, .haze = 1.8f, .dimming = 0.4f, .rain = 1500, .wind = 1.6f},
-      {.name = "Snow", .clouds = 0.8f, .haze = 2.2f, .dimming = 0.3f, .snow = 260, .wind = 1.8f},
+      {.name = "Snow", .clouds = 0.8f, .haze = 1.4f, .dimming = 0.3f, .snow = 420, .wind = 1.8f},
       {.name = "Stormy",
        .clouds = 1,
        .haze = 2.2f,
@@ -93,6 +94,7 @@ void AddPetSky(std::vector<Ref<Renderer>> snow_cover) {
   sky_object.Add<Sky>([&](Sky& sky) {
     sky.presets = Presets();
     sky.snow_cover = std::move(snow_cover);
+    sky.weather_layer = kUnreflectedLayer;
     const Environment& air = Environment::Current();
     sky.day_fog = air.fog_color;
     sky.fog_density = air.fog_density;

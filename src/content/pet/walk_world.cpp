@@ -3,8 +3,10 @@
 #include "app/shell/player_prefs_key.h"
 #include "app/talk/player_type.h"
 #include "app/walk/animals_ai.h"
+#include "app/walk/creature_kit.h"
 #include "app/walk/water_surface.h"
 #include "content/kit/scenery.h"
+#include "content/pet/meadow.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_surface.h"
@@ -14,6 +16,7 @@
 #include "engine/render/model.h"
 #include "engine/render/model_on_show.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace vornly::content {
 namespace {
@@ -48,6 +51,8 @@ void AddRim(Object& world) {
     const float yaw = 360.f * i / kSides;
     Object& wall = world.AddChild("Rim", Euler(0, yaw, 0) * Vec3{0, 0, kRimRadius});
     wall.SetLocalRotation(Euler(0, yaw, 0));
+    // Out of the way of rays, such as the one that tells whether the sun is hidden.
+    wall.SetLayer(kIgnoreCastsLayer);
     wall.Add<BoxCollider>().SetSize({side, 30, 1});
   }
 }
@@ -63,11 +68,12 @@ Object& AddPond(Object& world) {
   Object& water = AddProp(pond, "Meadow/Water", kZero, 0, 2 * kPondRadius + 0.6f);
   water.SetLayerRecursively(kWaterLayer);
   auto& surface = pond.Add<WaterSurface>();
+  surface.ReflectLayers = ~MaskOf(kUnreflectedLayer);
   if (auto* renderer = water.GetInChildren<MeshRenderer>()) {
     Material look = *renderer->material;
     look.color = Color::Hex(0x4FA8DA).WithAlpha(0.85f);
     look.blend = Material::Blend::Transparent;
-    look.fragment_shader = "pet/water";
+    look.vertex_shader = look.fragment_shader = "pet/water";
     surface.WaterMaterial = Material::Create(look);
     renderer->material = surface.WaterMaterial;
     renderer->casts_shadows = false;
@@ -80,6 +86,8 @@ Object& AddPond(Object& world) {
   surface.Underwater->clip = AudioClip::Load("Sounds/WaterUnder");
   surface.Underwater->loop = true;
   surface.Largesplash = AudioClip::Load("Sounds/PetSplash");
+  for (int frame = 0; frame < 16; ++frame)
+    surface.LightCookie.push_back(Texture::Load(fmt::format("Meadow/Caustic{}", frame)));
   surface.ripples = Template::Find("Pet/Ripple");
   surface.splash = Template::Find("Pet/Splash");
   world.AddChild("EffectPool").Add<ObjectPool>().name = "EffectPool";
@@ -171,6 +179,9 @@ void AddWanderers(Object& world) {
     critter.Add<Animator>().graph = graph;
     critter.Add<RigidBody>().SetKinematic(true);
     critter.Add<CapsuleCollider>().SetRadius(0.7f).SetHeight(2.2f).SetCenter({0, 1.1f, 0});
+    auto& creature = critter.Add<Creature>();
+    creature.RootSpine = critter.FindDescendant("spine");
+    creature.rend = critter.GetAllInChildren<SkinnedMeshRenderer>(Search::All);
     auto& agent = critter.Add<NavAgent>();
     agent.radius = 0.4f;
     agent.stopping_distance = 0.3f;

@@ -11,6 +11,8 @@ Ref<TheAudio> instance;
 
 TheAudio* TheAudio::Get() { return instance; }
 
+MixerGroup& TheAudio::Loops() { return AudioMixer::Named("Craft").Group("Loops"); }
+
 void TheAudio::SFX(std::string_view channel, const Asset<AudioClip>& audio, float volume) {
   if (instance) instance->PlaySFX(channel, audio, volume);
 }
@@ -54,6 +56,8 @@ void TheAudio::RefreshVolume() {
     channel.source->volume = channel.volume * data.sfx_volume * data.master_volume;
   for (auto& [name, channel] : channels_music_)
     channel.source->volume = channel.volume * data.music_volume * data.master_volume;
+  const float loops = data.sfx_volume * data.master_volume;
+  Loops().mixer->SetDecibels("Loops", loops > 0.0001f ? 20 * std::log10(loops) : AudioMixer::kSilent);
 }
 
 void TheAudio::OnCreate() { instance = this; }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/object.h"
 
 namespace vornly::QuarrowEngine {
@@ -14,6 +15,8 @@ class TheAudio : public Component {
   static constexpr float kSoundVolume = 0.8f, kMusicVolume = 0.4f;
 
   static TheAudio* Get();
+  /// For sounds that play on and on, a fire's or the night's, so that the saved volumes reach them too.
+  static MixerGroup& Loops();
   /// These do nothing in a scene without a manager.
   static void SFX(std::string_view channel, const Asset<AudioClip>& audio, float volume = kSoundVolume);
   static void Music(std::string_view channel, const Asset<AudioClip>& audio, float volume = kMusicVolume);

@@ -56,10 +56,22 @@ Mat4 Camera::projection() const {
   const Mat4 plain = orthographic
                          ? glm::orthoLH_ZO(-half.x, half.x, -half.y, half.y, near_plane, far_plane)
                          : glm::frustumLH_ZO(-half.x, half.x, -half.y, half.y, near_plane, far_plane);
-  if (!clip_plane) return plain;
-  const Vec4 plane = Vec4(clip_plane->normal, clip_plane->offset) * glm::inverse(view());
-  // A near plane cannot lie behind the eye.
-  return plane.w < 0 ? WithNearPlane(plain, plane) : plain;
+  Mat4 projection = plain;
+  if (clip_plane) {
+    const Vec4 plane = Vec4(clip_plane->normal, clip_plane->offset) * glm::inverse(view());
+    // A near plane cannot lie behind the eye.
+    if (plane.w < 0) projection = WithNearPlane(plain, plane);
+  }
+  if (crop == Vec4{0, 0, 1, 1}) return projection;
+  // The cropped part of clip space spread over the whole of it.
+  const Vec2 low = Vec2(crop) * 2.f - 1.f, high = Vec2(crop.z, crop.w) * 2.f - 1.f;
+  const Vec2 scale = 2.f / glm::max(high - low, Vec2(1e-4f)), middle = (low + high) / 2.f;
+  Mat4 spread = kIdentity;
+  spread[0][0] = scale.x;
+  spread[1][1] = scale.y;
+  spread[3][0] = -middle.x * scale.x;
+  spread[3][1] = -middle.y * scale.y;
+  return spread * projection;
 }
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {

@@ -42,6 +42,11 @@ class Camera : public Component {
   std::optional<Mat4> view_override;
   /// Replaces the near plane: only what lies on the side that its normal points to is drawn.
   std::optional<Plane> clip_plane;
+  /// Renderers pick their coarser meshes as if they stood this many times farther away.
+  float detail_scale = 1;
+  /// The part of its view that it draws, stretched over its target: viewport corners (min x, min y, max x,
+  /// max y). Drawing a small part costs less, since what lies outside it is culled.
+  Vec4 crop{0, 0, 1, 1};
   /// Redraws the finished picture, which its fragment shader (written for screen.vert) gets as "picture".
   Asset<Material> effect;
 

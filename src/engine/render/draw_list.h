@@ -29,8 +29,8 @@ class DrawList {
   DrawList(const View& view, std::span<const Vec4> lamps) : view_(view), lamps_(lamps) {}
 
   const View& view() const { return view_; }
-  /// From the eye to the middle of the renderer that is being asked.
-  float distance() const { return Distance(view_.eye, bounds_.center()); }
+  /// From the eye to the middle of the renderer that is being asked, for choosing its detail.
+  float distance() const { return Distance(view_.eye, bounds_.center()) * view_.detail_scale; }
 
   /// `vertices`, when given, stand in for the mesh's own.
   void AddMesh(const Mesh& mesh, std::span<const DrawInstance> instances, const Material* material,

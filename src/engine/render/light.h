@@ -21,6 +21,8 @@ class Light : public Component {
   /// Grey dapples that the sun casts on what receives shadows, repeating every `pattern_size` units.
   Asset<Texture> pattern;
   float pattern_size = 6;
+  /// How bright its lens flare is, on cameras that have a `FlareLayer`; a directional light's alone.
+  float flare = 0;
 
   /// The first live directional light.
   static Light* Sun();

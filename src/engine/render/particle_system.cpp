@@ -156,7 +156,13 @@ void ParticleSystem::Submit(DrawList& list) {
     right *= width;
     up *= width;
     if (!view.Sees(center, glm::abs(right) + glm::abs(up))) continue;
-    quads.Add(center, right, up, particle.color * color_over_life.Evaluate(life));
+    Color color = particle.color * color_over_life.Evaluate(life);
+    if (near_fade > 0) {
+      const float nearness = Clamp01(Dot(center - view.eye, view.forward) / near_fade);
+      if (nearness <= 0) continue;
+      color.a *= nearness * nearness;
+    }
+    quads.Add(center, right, up, color);
   }
   list.AddTriangles(quads.vertices, quads.indices, kIdentity, material.get());
 }

@@ -72,6 +72,8 @@ class ParticleSystem : public Renderer {
 
   Facing facing = Facing::Camera;
   float stretch = 0.03f;
+  /// Nearer to the eye than this, particles fade away, so that rain does not streak across the lens.
+  float near_fade = 0;
 
   ParticleSystem();
 

@@ -54,23 +54,29 @@ void Sky::OnDestroy() {
 
 void Sky::Build() {
   sun_ = Light::Sun();
+  if (sun_) clear_flare_ = sun_->flare;
   Object& weather = object().AddChild("Weather");
 
   auto& rain = Fall(weather, "Rain");
   rain.gravity = 2.2f;
   rain.lifetime = 1.3f;
-  rain.size = 0.07f;
+  rain.size = 0.04f;
   rain.facing = ParticleSystem::Facing::Motion;
-  rain.stretch = 0.07f;
-  rain.colors = {Color::Hex(0xDDEEFF, 0.9f), Color::Hex(0xB8D4F0, 0.8f)};
+  rain.stretch = 0.05f;
+  // Thin and faint, as rain is seen: many of them make the shower.
+  rain.colors = {Color::Hex(0xDDEEFF, 0.55f), Color::Hex(0xB8D4F0, 0.45f)};
+  rain.near_fade = 4;
   rain_ = rain;
 
   auto& snow = Fall(weather, "Snow");
   snow.gravity = 0.12f;
   snow.lifetime = 7;
-  snow.size = {0.06f, 0.12f};
+  snow.size = {0.08f, 0.15f};
   snow.flutter = 1.2f;
   snow.colors = {kWhite};
+  snow.near_fade = 1.5f;
+  rain.object().SetLayer(weather_layer);
+  snow.object().SetLayer(weather_layer);
   snow_ = snow;
 
   auto& stars = object().AddChild("NightStars").Add<ParticleSystem>();
@@ -231,6 +237,8 @@ void Sky::Dress() {
         Mix(Mix(Color::Hex(0xFFF5E4), Color::Hex(0xFFA565), dusk * 1.2f), Color::Hex(0xA9BCFF), night);
     sun_->intensity = Lerp(1.f, 0.32f, night) * (1 - shown_.dimming);
     sun_->shadow_strength = Lerp(1.f, 0.4f, std::max(night, grey));
+    // Only a clear sun flares: not the moon, nor one behind clouds.
+    sun_->flare = clear_flare_ * (1 - night) * (1 - grey) * (1 - grey) * (1 - shown_.dimming);
   }
 
   const int shown_clouds = 2 + RoundToInt(shown_.clouds * (kClouds - 2));

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/layers.h"
 
 namespace vornly {
 
@@ -32,8 +33,9 @@ class Sky : public Component {
   /// Renderers that turn white in winter, such as the ground and the grass.
   std::vector<Ref<Renderer>> snow_cover;
   float ambient_volume = 0.5f, weather_volume = 1;
-  float day_seconds = 1440;    // real seconds in a day
-  float weather_seconds = 90;  // between automatic changes
+  int weather_layer = kDefaultLayer;  // of rain and snow, which a camera that leaves it out does not see
+  float day_seconds = 1440;           // real seconds in a day
+  float weather_seconds = 90;         // between automatic changes
   int days_in_season = 2;
   float blend_seconds = 3;
 
@@ -66,6 +68,7 @@ class Sky : public Component {
   Routine Thunder();
 
   Ref<Light> sun_;
+  float clear_flare_ = 0;  // the sun's, under a clear sky by day
   Ref<ParticleSystem> rain_, snow_, stars_;
   std::vector<Ref<Object>> clouds_;
   Ref<AudioSource> day_sound_, night_sound_, rain_sound_, wind_sound_, thunder_;

@@ -37,6 +37,23 @@ TEST_F(CameraTest, LaterCamerasDrawTheirLayersOverEarlierOnes) {
   EXPECT_THAT(At({0, -4, 0}), Shows(Environment::Current().fog_color));
 }
 
+TEST_F(CameraTest, ACroppedViewSpreadsItsPartOverThePictureAndDropsTheRest) {
+  // Red where the left half of the view is centred, green at the middle of the whole view.
+  const Vec3 quarter = camera.ViewportToWorld({0.25f, 0.5f, 10});
+  AddFlat(quarter, kRed).object().SetLocalScale(0.3f);
+  AddFlat(kZero, kGreen).object().SetLocalScale(0.3f);
+  camera.crop = {0, 0, 0.5f, 1};
+  Draw();
+  const Bitmap::Pixel middle = picture.at(picture.width / 2, picture.height / 2);
+  EXPECT_THAT(middle.ToColor(), Shows(kRed));
+  EXPECT_THAT(picture.at(picture.width - 1, picture.height / 2).ToColor(), Shows(kGreen))
+      << "at the crop's edge";
+  EXPECT_EQ(Rendering::TriangleCount(), 4) << "both still in the cropped view";
+  camera.crop = {0, 0, 0.4f, 1};
+  Draw();
+  EXPECT_EQ(Rendering::TriangleCount(), 2) << "the middle is culled";
+}
+
 TEST_F(CameraTest, AMirroredViewShowsFrontFacesAndClipsAtItsPlane) {
   camera.object().SetPosition({0, 1, -10});
   AddFlat({-2, 2, 0}, kRed);

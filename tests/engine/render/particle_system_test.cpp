@@ -61,5 +61,25 @@ TEST_F(ParticleTest, OnlyLocalParticlesFollowTheirObjectAndStreaksLieAlongTheirM
   }
 }
 
+TEST_F(ParticleTest, ParticlesNearTheEyeFadeAway) {
+  struct Case {
+    float z, near_fade;
+    Color shown;
+  };
+  for (const auto& [z, near_fade, shown] :
+       {Case{-9.5f, 0, kGreen}, Case{-9.5f, 4, kBlack}, Case{0, 4, kGreen}}) {
+    auto& system = Object::Create("Drop").SetPosition({0, 0, z}).Add<ParticleSystem>();
+    system.rate = system.cone_angle = 0;
+    system.speed = 0;
+    system.size = z < -5 ? 0.2f : 2;
+    system.colors = {kGreen};
+    system.near_fade = near_fade;
+    system.Emit(1);
+    Draw();
+    EXPECT_THAT(At({0, 0, z}), Shows(shown)) << z << " " << near_fade;
+    system.object().DestroyNow();
+  }
+}
+
 }  // namespace
 }  // namespace vornly::testing

@@ -80,6 +80,9 @@ TEST_F(RendererTest, CopiesKeepTheirOwnPoseTintAndDetail) {
   EXPECT_THAT(At({0, 2, 0}), Shows(kBlue));
   EXPECT_THAT(At({0, -2, 0}), Shows(kBlack));
   EXPECT_EQ(Rendering::TriangleCount(), 4 * 2 + 1);
+  camera.detail_scale = 3;
+  Draw();
+  EXPECT_EQ(Rendering::TriangleCount(), 5) << "all coarse, as if farther away";
 }
 
 TEST_F(RendererTest, AScatterDrawsOnlyCopiesThatAreNearAndInView) {

@@ -1,10 +1,9 @@
+#include "craft/core/the_audio.h"
 #include "craft/core/the_game.h"
 #include "craft/core/unique_id.h"
 #include "craft/player/parts/player_character_attribute.h"
 #include "craft/world/devices/firepit.h"
 #include "craft/world/objects/construction.h"
-#include "craft/world/objects/plant.h"
-#include "engine/scene/find.h"
 #include "plays/craft/craft_play_test.h"
 
 namespace vornly::testing {
@@ -18,22 +17,7 @@ TEST_F(CraftPlayTest, FellATreeLightAFireCookAndEat) {
   Bar().AddItem("apple", 1, 72, UniqueID::GenerateUniqueID());
   Bar().AddItem("wood", 1, 0, UniqueID::GenerateUniqueID());
 
-  const Plant* oak = nullptr;
-  for (const Plant& plant : Plant::GetAll()) {
-    if (plant.data->id == "oak" && plant.IsBuilt() &&
-        (!oak || Distance(plant.object().position(), Player().GetPosition()) <
-                     Distance(oak->object().position(), Player().GetPosition())))
-      oak = &plant;
-  }
-  ASSERT_TRUE(oak);
-  const Ref<Object> tree = oak->object();
-  Approach(tree->position());
-  TapWorld(tree->position() + kUp);
-  ASSERT_TRUE(Until([&] { return !tree || !tree->active(); }, 30)) << "the oak falls to the axe";
-  Wait(1);
-  while (NearestItem("wood") &&
-         Distance(NearestItem("wood")->object().position(), Player().GetPosition()) < 8)
-    Gather("wood");
+  Fell("oak");
   ASSERT_GE(Bar().CountItem("wood"), 3);
 
   Play("tap Craft\nwait 0.5\ntap Category2\nwait 0.5\ntap Recipe1\nwait 0.5\ntap Make\nwait 0.5");
@@ -41,14 +25,7 @@ TEST_F(CraftPlayTest, FellATreeLightAFireCookAndEat) {
     const Construction* camp = Construction::GetNearest(Player().GetPosition(), 6);
     return camp && camp->data->id == "campfire" ? camp->object().Get<Firepit>() : nullptr;
   };
-  // Where it may stand, a preview lets go; elsewhere it stays red, and the next place is tried.
-  for (const Vec3 offset : {Vec3{0, 0, 2.5f}, Vec3{2.5f, 0, -1}, Vec3{-2.5f, 0, -1}, Vec3{0, 0, -2.5f}}) {
-    if (built()) break;
-    const Vec2 site = drive::ScreenPositionOf(Player().GetPosition() + offset);
-    driver->Drag(site + Vec2{0, 40}, site, 0.6f);
-    (void)Until([&] { return built(); }, 5);
-  }
-  ASSERT_TRUE(built());
+  ASSERT_TRUE(PlaceBeside([&] { return built() != nullptr; }));
   Wait(1);
   Firepit& fire = *built();
   const float fuel = fire.fuel();
@@ -59,6 +36,8 @@ TEST_F(CraftPlayTest, FellATreeLightAFireCookAndEat) {
   EXPECT_TRUE(fire.IsOn());
 
   driver->Drag(drive::ScreenPositionOf(SlotOf("apple")), fire_at, 0.5f);
+  const AudioSource* sizzle = TheAudio::Get()->GetChannel("cook");
+  EXPECT_TRUE(sizzle && sizzle->IsPlaying()) << "it sizzles";
   ASSERT_TRUE(Until([] { return Bar().HasItem("baked_apple", 1); }, 10));
   EXPECT_FALSE(Bar().HasItem("apple", 1));
 

@@ -5,6 +5,9 @@
 #include "craft/world/devices/firepit.h"
 #include "craft/world/objects/construction.h"
 #include "craft/world/objects/item.h"
+#include "craft/world/objects/plant.h"
+#include "engine/scene/find.h"
+#include "engine/ui/text.h"
 #include "support/play_test.h"
 
 namespace vornly::testing {
@@ -45,6 +48,33 @@ class CraftPlayTest : public PlayTest {
     ASSERT_TRUE(Until([&] { return Bar().CountItem(std::string(id)) > before; }, 20)) << id;
   }
 
+  /// The nearest plant of that kind that stands and fits.
+  static const Plant* NearestPlant(std::string_view id, const std::function<bool(const Plant&)>& fits) {
+    const Vec3 from = Player().GetPosition();
+    const Plant* best = nullptr;
+    for (const Plant& plant : Plant::GetAll()) {
+      if (plant.data->id == id && plant.IsBuilt() && fits(plant) &&
+          (!best || Distance(plant.object().position(), from) < Distance(best->object().position(), from)))
+        best = &plant;
+    }
+    return best;
+  }
+
+  /// Walks to the nearest grown plant of that kind, fells it with what the player holds, and gathers the
+  /// wood that it drops.
+  void Fell(std::string_view id) {
+    const Plant* tree = NearestPlant(id, &Plant::IsFullyGrown);
+    ASSERT_TRUE(tree) << "no " << id;
+    const Ref<Object> trunk = tree->object();
+    Approach(trunk->position());
+    TapWorld(trunk->position() + kUp);
+    ASSERT_TRUE(Until([&] { return !trunk || !trunk->active(); }, 30)) << "the " << id << " falls";
+    Wait(1);
+    while (NearestItem("wood") &&
+           Distance(NearestItem("wood")->object().position(), Player().GetPosition()) < 8)
+      Gather("wood");
+  }
+
   /// A campfire just built beside the player, already burning.
   Firepit& FireBeside() {
     Firepit& fire =
@@ -74,6 +104,38 @@ class CraftPlayTest : public PlayTest {
       if (held_up && Distance(Flattened(from), Flattened(target)) < near + 1.5f) return;  // it is in the way
       turn = held_up ? (turn + 1) % std::size(kTurns) : 0;
     }
+  }
+
+  /// The button of the open menu that reads so.
+  void TapAction(std::string_view title) {
+    for (int i = 1; i <= 6; ++i) {
+      for (Object* button : drive::FindActive(fmt::format("Action{}", i))) {
+        const Text* words = button->GetInChildren<Text>();
+        if (words && words->text == title) return driver->Tap(drive::ScreenPositionOf(button->position()));
+      }
+    }
+    FAIL() << "no " << title << " in the menu";
+  }
+
+  /// Lets the preview of what is being built go beside the player. Where it may not stand it stays red, and
+  /// the next place is tried.
+  bool PlaceBeside(const std::function<bool()>& placed) {
+    for (const Vec3 offset : {Vec3{2.5f, 0, -1}, Vec3{-2.5f, 0, -1}, Vec3{0, 0, -2.5f}, Vec3{0, 0, 2.5f}}) {
+      if (placed()) break;
+      const Vec2 site = drive::ScreenPositionOf(Player().GetPosition() + offset);
+      driver->Drag(site + Vec2{0, 40}, site, 0.6f);
+      (void)Until(placed, 5);
+    }
+    return placed();
+  }
+
+  /// Its menu's first action from a long press on its slot, then a place beside the player where it may
+  /// stand.
+  bool PlaceFromMenu(std::string_view id, const std::function<bool()>& placed) {
+    const Vec2 slot = drive::ScreenPositionOf(SlotOf(id));
+    driver->Drag(slot, slot, 1);
+    Play("wait 0.5\ntap Action1\nwait 0.5");
+    return PlaceBeside(placed);
   }
 
   /// The bar's slot that holds the item, as the interface names it.

@@ -13,18 +13,9 @@ class Farm : public CraftPlayTest {
     Bar().AddItem(id, 1, ItemData::Get(id)->durability, UniqueID::GenerateUniqueID());
   }
 
-  /// Its menu's first action from a long press, then a place nearby where it may stand.
   template <class Placed>
   Placed* Place(const char* id, const std::function<Placed*()>& placed) {
-    const Vec2 slot = drive::ScreenPositionOf(SlotOf(id));
-    driver->Drag(slot, slot, 1);
-    Play("wait 0.5\ntap Action1\nwait 0.5");
-    for (const Vec3 offset : {Vec3{2.5f, 0, -1}, Vec3{-2.5f, 0, -1}, Vec3{0, 0, -2.5f}, Vec3{0, 0, 2.5f}}) {
-      if (placed()) break;
-      const Vec2 site = drive::ScreenPositionOf(Player().GetPosition() + offset);
-      driver->Drag(site + Vec2{0, 40}, site, 0.6f);
-      (void)Until([&] { return placed(); }, 5);
-    }
+    PlaceFromMenu(id, [&] { return placed() != nullptr; });
     return placed();
   }
 };

@@ -1,7 +1,8 @@
+#include "craft/core/the_audio.h"
 #include "craft/core/unique_id.h"
+#include "craft/player/parts/player_character_attribute.h"
 #include "engine/scene/find.h"
 #include "engine/scene/object.h"
-#include "engine/ui/text.h"
 #include "plays/craft/craft_play_test.h"
 
 namespace vornly::testing {
@@ -17,22 +18,22 @@ class Gifts : public CraftPlayTest {
   static void Hold(const char* tool) {
     Worn().EquipItem(EquipSlot::Hand, tool, ItemData::Get(tool)->durability, UniqueID::GenerateUniqueID());
   }
-  /// The button of the open menu that reads so.
-  void TapAction(std::string_view title) {
-    for (int i = 1; i <= 6; ++i) {
-      for (Object* button : drive::FindActive(fmt::format("Action{}", i))) {
-        const Text* words = button->GetInChildren<Text>();
-        if (words && words->text == title) return driver->Tap(drive::ScreenPositionOf(button->position()));
-      }
-    }
-    FAIL() << "no " << title << " in the menu";
-  }
 };
 
-// The pond gives a fish to a rod and water to a jug, and a dig spot gives up what is buried to a shovel.
+// The pond gives a drink, with a gulp, a fish to a rod and water to a jug, and a dig spot gives up what is
+// buried to a shovel.
 TEST_F(Gifts, ThePondAndTheGroundGiveWhatTheyHold) {
   const Vec3 pond{13, 0, 0.3f};  // just past its north shore
   Approach(pond + Vec3{0, 0, 2.2f}, 0.8f);
+  const float thirst = Player().Attributes()->GetAttributeValue(AttributeType::Thirst);
+  TapWorld(pond);
+  Wait(1);
+  TapAction("Drink");
+  ASSERT_TRUE(
+      Until([&] { return Player().Attributes()->GetAttributeValue(AttributeType::Thirst) > thirst; }, 5));
+  const AudioSource* gulp = TheAudio::Get()->GetChannel("player");
+  EXPECT_TRUE(gulp && gulp->IsPlaying() && gulp->clip == AudioClip::Load("Sounds/CraftSip")) << "heard";
+
   Hold("fishing_rod");
   TapWorld(pond);
   Wait(2);

@@ -1,4 +1,6 @@
+#include "craft/player/parts/player_character_ride.h"
 #include "craft/world/creatures/animal_ride.h"
+#include "craft/world/creatures/character.h"
 #include "engine/scene/find.h"
 #include "engine/scene/object.h"
 #include "plays/craft/craft_play_test.h"
@@ -45,6 +47,28 @@ TEST_F(CraftPlayTest, RideClimbAndSwim) {
       std::abs(toward.x) > std::abs(toward.z) ? (toward.x > 0 ? "D" : "A") : (toward.z > 0 ? "W" : "S");
   Play(fmt::format("key {} 4", key));
   EXPECT_TRUE(Player().IsSwimming());
+}
+
+// A mount that falls or is gone under its rider sets the rider down on foot, free to walk on.
+TEST_F(CraftPlayTest, AMountThatDiesOrVanishesSetsItsRiderDown) {
+  Launch("Meadow");
+  Wait(1);
+  for (const bool dies : {true, false}) {
+    Ref<Character> horse =
+        Character::Create(CharacterData::Get("horse"), Player().GetPosition() + Vec3{1.5f, 0, 0});
+    Wait(0.5f);
+    Player().Riding()->RideAnimal(horse->object().Get<AnimalRide>());
+    Wait(1);
+    ASSERT_TRUE(Player().IsRiding());
+    dies ? horse->Kill() : horse->object().Destroy();
+    Wait(0.2f);
+    EXPECT_FALSE(Player().IsRiding()) << (dies ? "it died" : "it vanished");
+    const Vec3 set_down = Player().GetPosition();
+    TapWorld(set_down + Vec3{-3, 0, 0});
+    Wait(2);
+    EXPECT_GT(Distance(Player().GetPosition(), set_down), 1.5f) << "on foot again";
+    Wait(2);  // the fallen one is gone
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/talk/repeat_state_machine.h"
 #include "app/walk/animals_ai.h"
 #include "app/walk/character_move_controller.h"
+#include "app/walk/creature_kit.h"
 #include "app/walk/foot_step_trigger.h"
 #include "app/walk/mining_trolley.h"
 #include "app/walk/water_surface.h"
@@ -10,6 +11,8 @@
 #include "engine/input/feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/flare_layer.h"
+#include "engine/render/light.h"
 #include "engine/scene/find.h"
 #include "plays/pet/speech.h"
 #include "support/play_test.h"
@@ -186,10 +189,39 @@ TEST_F(WalkTest, IntoThePondWithASplashAndRipplesAndOut) {
   EXPECT_TRUE(pond.Underwater->IsPlaying());
   EXPECT_EQ(eye.clear, Camera::Clear::Color);
   EXPECT_NEAR(Environment::Current().fog_density, pond.UnderwaterDensity, 1e-4f);
+  // The sun shines straight down through the waves, and its flare is gone.
+  Light& sun = *Light::Sun();
+  EXPECT_NEAR(sun.object().forward().y, -1, 1e-4f);
+  EXPECT_TRUE(std::ranges::count(pond.LightCookie, sun.pattern) == 1) << "a frame of the light below";
+  const Asset<Texture> first = sun.pattern;
+  Wait(0.1f);
+  EXPECT_NE(sun.pattern, first) << "the light moves";
+  EXPECT_FALSE(eye.object().Get<FlareLayer>()->enabled());
+
   eye.object().Move(kUp * 3.f);
   Wait(0.2f);
   EXPECT_FALSE(pond.Underwater->IsPlaying()) << "up again";
   EXPECT_EQ(eye.clear, Camera::Clear::Sky);
+  EXPECT_FALSE(sun.pattern);
+  EXPECT_TRUE(eye.object().Get<FlareLayer>()->enabled());
+  EXPECT_GT(sun.object().forward().y, -0.99f) << "the sky has the sun again";
+}
+
+TEST_F(WalkTest, UnderWaterTheFogTakesTheWatersColours) {
+  const Color air = Color::Hex(0xD9EFF7), surface = Color::Hex(0x5EB6E4), deep = Color::Hex(0x1F6A8C);
+  EXPECT_EQ(WaterSurface::FogAt(0, air, surface, deep), Color::Hex(0xD9EFF7));
+  // At the top edge: the surface's colour, a sixteenth of the way to the deep one, in whole bytes.
+  const Color at_top = WaterSurface::FogAt(1, air, surface, deep);
+  EXPECT_NEAR(at_top.r * 255, 0x5E + std::trunc((0x1F - 0x5E) / 16.f), 1e-3f);
+  EXPECT_NEAR(at_top.b * 255, 0xE4 + std::trunc((0x8C - 0xE4) / 16.f), 1e-3f);
+  EXPECT_EQ(WaterSurface::FogAt(16, air, surface, deep), Color::Hex(0x1F6A8C)) << "all under";
+
+  EXPECT_EQ(WaterSurface::LodOf(WaterLevel::High), 501);
+  EXPECT_EQ(WaterSurface::LodOf(WaterLevel::Medium), 301);
+  EXPECT_EQ(WaterSurface::LodOf(WaterLevel::Low), 201);
+  EXPECT_EQ(WaterSurface::CookieFrame(0.99f, 16), 15);
+  EXPECT_EQ(WaterSurface::CookieFrame(1.01f, 16), 0);
+  EXPECT_EQ(WaterSurface::CookieFrame(1.01f, 0), 0);
 }
 
 TEST_F(WalkTest, TheWaterLineOnScreenDecidesWhenTheViewIsUnderWater) {
@@ -205,17 +237,29 @@ TEST_F(WalkTest, TheWaterLineOnScreenDecidesWhenTheViewIsUnderWater) {
 
 TEST_F(WalkTest, ABumpedAnimalFlinchesOnlyWhileThePetWalks) {
   auto& animal = *FindInScene<AnimalsAI>();
+  // Each wanderer is a creature of the main camera's kit, measured when it woke.
+  const Manager& kit = *Manager::OfMainCamera();
+  const Creature& creature = *animal.object().Get<Creature>();
+  EXPECT_EQ(creature.manager.get(), &kit);
+  EXPECT_EQ(kit.creaturesList.size(), 5u);
+  EXPECT_GT(creature.withersSize, 0.1f);
+  EXPECT_GT(creature.boxscale.y, 0.1f);
   animal.MaxIdleTime = 1000;  // it stays put
   animal.EnterIdle();
+
+  // From where the pet stands, steered to it by the keys, it runs into it.
+  GoWalking();
+  const auto hit = [&] { return animal.CurrentState == AIState::Hit; };
+  ASSERT_TRUE(SteerTo([&] { return animal.object().position(); }, 1.2f) || hit()) << "to the rabbit";
+  if (!hit()) Play("key W 0.5");
+  EXPECT_TRUE(Until(hit, 1));
+  EXPECT_TRUE(Until([&] { return animal.CurrentState != AIState::Hit; }, 4)) << "back to idle";
+
+  Tap("Talk");
+  ASSERT_TRUE(Until([] { return Scene().CurrentState == PlayerState::Talking; }, 2));
   Pet().SetPosition(animal.object().position() + Vec3{0, 0.2f, -1});
   Wait(0.5f);
   EXPECT_NE(animal.CurrentState, AIState::Hit) << "talking";
-
-  GoWalking();
-  StandBefore(animal.object().position(), 2.5f);
-  Play("key W 1");
-  EXPECT_TRUE(Until([&] { return animal.CurrentState == AIState::Hit; }, 1));
-  EXPECT_TRUE(Until([&] { return animal.CurrentState != AIState::Hit; }, 4)) << "back to idle";
 }
 
 }  // namespace

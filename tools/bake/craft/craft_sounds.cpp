@@ -40,6 +40,30 @@ Mix Timber() {
       .Add(0.8f, Thud(0.45f), 1.2f);
 }
 
+/// A few crickets, each trilling at its own pitch and pace from its own side, for a loop of `seconds`.
+Mix Crickets(float seconds) {
+  struct Cricket {
+    float hertz, every, pan;
+    int pulses;
+  };
+  Random random(11);
+  Mix mix;
+  for (const Cricket cricket :
+       {Cricket{4400, 0.8f, -0.6f, 3}, {4900, 1.15f, 0.5f, 4}, {3900, 1.6f, 0.1f, 2}}) {
+    const Signal chirp = Tone(Wave::Sine, cricket.hertz, 0.02f, {0.004f, 0, 0.012f});
+    const float gain = random.Range(0.5f, 1.f);
+    for (float time = random.Range(0.f, cricket.every); time < seconds - 0.2f;
+         time += cricket.every * random.Range(0.85f, 1.15f)) {
+      for (int pulse = 0; pulse < cricket.pulses; ++pulse)
+        mix.Add(time + pulse * 0.04f, chirp, gain, cricket.pan);
+    }
+  }
+  return mix.Loop(seconds);
+}
+
+/// Water that drips into a pool far off, ringing in the rock.
+Signal Drip(float hertz) { return Tone(Wave::Sine, {hertz, hertz * 2.2f}, 0.06f, {0.002f, 5}); }
+
 Mix Twice(const Signal& cry, float gap) { return Mix(cry).Add(gap, cry, 0.85f); }
 
 SoundSet Doings() {
@@ -55,6 +79,16 @@ SoundSet Doings() {
       {"CraftBuild", Mix(Bonk(190)).Add(0, Thud(0.2f), 0.6f).Play(0.1f, Marimba, "C5 E5 G5 C6", 0.07f, 0.6f)},
       {"CraftLearn", Mix().Play(0, Bell, "G5 B5 D6 G6 B6", 0.08f).Level(0.45f)},
       {"CraftKindle", Mix(Whoosh(0.5f, 250, 900)).Add(0.2f, Crackle(2400), 0.5f).Level(0.45f)},
+      {"CraftSip", Mix(Pop(300))
+                       .Add(0.16f, Pop(340), 0.9f)
+                       .Add(0.32f, Pop(280), 0.8f)
+                       .Add(0, Hiss(Pass::Band, 1400, 0.12f), 0.4f)
+                       .Add(0.5f, Say("ah", {420, 380}, 0.22f), 0.5f)
+                       .Level(0.45f)},
+      {"CraftSizzle", Scattered(Crackle, 2600, 40, 1.6f)
+                          .Add(0, Hiss(Pass::Band, {3200, 3800, 3000}, 1.7f, Swell(1.7f)), 0.35f)
+                          .Level(0.3f)},
+      {"CraftSnap", Mix(Knock(820)).Add(0.012f, Knock(1150), 0.8f).Add(0, Crunch(2600), 0.5f).Level(0.5f)},
       {"CraftReady", Mix(Clink(1568)).Add(0.14f, Clink(2093)).Level(0.4f)},
       {"CraftShoot", Mix(Pluck(196, 0.12f)).Add(0.02f, Whoosh(0.22f, 2400, 1200), 0.5f).Level(0.45f)},
       {"CraftHit", Mix(Bonk(380)).Add(0, Crunch(1200), 0.5f)},
@@ -70,6 +104,10 @@ SoundSet Doings() {
       {"CraftDeath",
        Mix(Say("ooouu", {520, 440, 300}, 0.7f)).Play(0.5f, Flute, "G4 F#4 F4 E4 - -", 0.22f, 0.6f)},
       {"CraftFire", Scattered(Crackle, 2200, 26, 4).Add(0, Bed(Pass::Low, 350, 4), 0.5f).Loop(4).Level(0.3f)},
+      {"CraftCrickets", Crickets(6).Level(0.12f)},
+      {"CraftDrips",
+       Scattered(Drip, 1000, 7, 7).Through(Effects::Reverb(1.6f, 0.45f), 1.5f).Loop(7).Level(0.14f)},
+      {"CraftBubbles", Scattered(Pop, 480, 28, 4).Add(0, Bed(Pass::Low, 300, 4), 0.2f).Loop(4).Level(0.22f)},
       {"CraftRain",
        Scattered(Crackle, 3500, 90, 5).Add(0, Bed(Pass::Band, 2600, 5), 1.6f).Loop(5).Level(0.25f)},
   };

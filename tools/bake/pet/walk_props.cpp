@@ -6,8 +6,80 @@
 namespace vornly::bake {
 namespace {
 
-/// A flat disc, 1 across; the game gives it the water's look.
-Prop Water() { return Prop(Cylinder(0.5f, 0.02f, 40).Paint(0x4FA6D8)).Floating().Shade(0); }
+/// A flat disc, 1 across, in rings fine enough for waves to roll over and for its rim to fade where the bank
+/// rises through it; the game gives it the water's look.
+Prop Water() {
+  constexpr int kRings = 12, kSides = 48;
+  MeshData disc;
+  disc.positions.push_back(kZero);
+  for (int ring = 1; ring <= kRings; ++ring) {
+    const float radius = 0.5f * ring / kRings;
+    for (int side = 0; side < kSides; ++side) {
+      const float turn = 2 * kPi * side / kSides;
+      disc.positions.push_back(Vec3{std::sin(turn), 0, std::cos(turn)} * radius);
+    }
+  }
+  const auto at = [](int ring, int side) {
+    return ring == 0 ? 0u : 1u + (ring - 1) * kSides + side % kSides;
+  };
+  for (int ring = 0; ring < kRings; ++ring) {
+    for (int side = 0; side < kSides; ++side) {
+      // Clockwise seen from above.
+      disc.indices.insert(disc.indices.end(), {at(ring, side), at(ring + 1, side), at(ring + 1, side + 1)});
+      if (ring > 0)
+        disc.indices.insert(disc.indices.end(), {at(ring, side), at(ring + 1, side + 1), at(ring, side + 1)});
+    }
+  }
+  return Prop(Form(std::move(disc)).Paint(0x4FA6D8)).Floating().Shade(0);
+}
+
+/// Light that the waves above gather into a net of bright lines on the ground below, looping over its frames.
+/// Each tiles, since the sun repeats it.
+Bitmap Caustic(int frame, int frames) {
+  constexpr int kSize = 64, kCells = 4;
+  const float turn = 2 * kPi * frame / frames;
+  // Each cell's point circles about its own middle; a tile's edges meet, as the cells wrap.
+  std::array<Vec2, kCells * kCells> points;
+  for (int i = 0; i < kCells * kCells; ++i) {
+    const Vec2 middle{(i % kCells + 0.5f) / kCells, (i / kCells + 0.5f) / kCells};
+    const float phase = i * 2.39996f;
+    points[i] =
+        middle + Vec2(std::cos(turn + phase), std::sin(turn * (i % 2 ? 1 : -1) + phase)) * (0.22f / kCells);
+  }
+  Bitmap picture = Bitmap::Filled(kSize, kSize, kWhite);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const Vec2 p{(x + 0.5f) / kSize, (y + 0.5f) / kSize};
+      float nearest = 9, second = 9;
+      for (const Vec2 point : points) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const float d = Distance(p, point + Vec2(dx, dy));
+            if (d < nearest) {
+              second = nearest;
+              nearest = d;
+            } else if (d < second) {
+              second = d;
+            }
+          }
+        }
+      }
+      // Bright where two cells meet, dimmer in their middles.
+      const float line = 1 - SmoothStep(0, 0.045f, second - nearest);
+      const float grey = 0.62f + 0.38f * line;
+      picture.pixels[y * kSize + x] = Bitmap::Pixel::From(Color{grey, grey, grey, 1});
+    }
+  }
+  return picture;
+}
+
+constexpr int kCausticFrames = 16;
+
+void PaintCaustics(Output& output) {
+  for (int frame = 0; frame < kCausticFrames; ++frame) {
+    output.AddPicture(fmt::format("Meadow/Caustic{}", frame), Caustic(frame, kCausticFrames));
+  }
+}
 
 /// Faces +z along its track, and is 1.6 long; riders sit on its floor, 0.55 up.
 Prop Trolley() {
@@ -34,6 +106,8 @@ Prop Rail() {
 void AddWalkPropJobs(Jobs& jobs) {
   AddPropJobs(jobs, "tools/bake/pet/walk_props.cpp",
               {{"Meadow/Water", Water}, {"Meadow/Trolley", Trolley}, {"Meadow/Rail", Rail}});
+  jobs.push_back(
+      {.name = "Meadow/Caustics", .inputs = {"tools/bake/pet/walk_props.cpp"}, .run = PaintCaustics});
 }
 
 }  // namespace vornly::bake

@@ -4,7 +4,7 @@
 
 namespace vornly::bake {
 
-/// "Meadow/Water", "Meadow/Trolley" and "Meadow/Rail".
+/// "Meadow/Water", "Meadow/Trolley" and "Meadow/Rail", and the pond's light "Meadow/Caustic0" to "Caustic15".
 void AddWalkPropJobs(Jobs& jobs);
 /// "Sounds/PetStep", "PetSplash", "WaterUnder", "PetNewFriend" and "AnimalHit".
 void AddWalkSoundJobs(Jobs& jobs);

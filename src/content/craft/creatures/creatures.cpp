@@ -2,16 +2,20 @@
 
 #include "content/craft/creatures/beast_graphs.h"
 #include "content/craft/things/parts.h"
+#include "craft/core/save/player_data.h"
+#include "craft/core/the_audio.h"
 #include "craft/world/actions/action.h"
 #include "craft/world/creatures/animal_ride.h"
 #include "craft/world/creatures/animal_wild.h"
 #include "craft/world/creatures/bird.h"
 #include "craft/world/creatures/pet.h"
 #include "craft/world/effects/small_effects.h"
+#include "craft/world/scenery/night_air.h"
 #include "craft/world/tooltip_target.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
+#include "engine/scene/find.h"
 
 namespace vornly::content {
 namespace {
@@ -65,7 +69,7 @@ Character& AddBeast(Object& beast, const Breed& breed, Asset<AnimatorGraph> grap
 void Arm(Character& character, int damage, float cooldown, const std::string& sound) {
   character.attack_enabled = true;
   character.attack_damage = damage;
-  character.attack_range = 1.7f;
+  character.attack_range = 2.1f;  // it stops short of its reach, and so beside its prey rather than in it
   character.attack_cooldown = cooldown;
   character.attack_windup = 0.45f;
   character.attack_duration = 0.9f;
@@ -87,6 +91,17 @@ AnimalWild& AddTemper(Object& beast, AnimalBehavior behavior, float run_speed, f
 /// Plays a sound at a marker of its clips.
 void AddVoice(Object& beast, const std::string& marker, const std::string& sound) {
   beast.FindChild("Model")->Add<PlayAudioAnim>().sounds = {{marker, Sound(sound)}};
+}
+
+/// A bird sings while it is light, and keeps quiet in the night of the scene's `NightAir`.
+void AddSong(Object& bird) {
+  Animator& animator = *bird.FindChild("Model")->Get<Animator>();
+  animator.MarkerReached.Add(
+      &animator, [song = Sound("Bird"), air = Ref<NightAir>()](const std::string& marker) mutable {
+        if (marker != "Song") return;
+        if (!air) air = FindInScene<NightAir>();
+        if (!air || air->NightAt(PlayerData::Get().day_time) < 0.5f) TheAudio::SFX("animation", song);
+      });
 }
 
 /// For those whose behaviour does not tell the animator of a blow.
@@ -130,7 +145,7 @@ void Bluebird(Object& object) {
   character.fall_speed = 0;
   character.move_speed = 7;
   character.avoid_obstacles = false;
-  AddVoice(object, "Song", "Bird");
+  AddSong(object);
   AddFlinch(object);
   auto& bird = object.Add<Bird>();
   bird.wander_radius = 6;

@@ -1,5 +1,6 @@
 #include "content/craft/effects/effects.h"
 
+#include "craft/core/the_audio.h"
 #include "craft/world/effects/small_effects.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -97,15 +98,6 @@ void Splash(Object& effect) {
   Ripple(Burst(effect, 0.06f, 1, {"Ring", {kWhite}, 2.4f, 0, 0.7f}));
 }
 
-void Loop(Object& object, std::string_view sound, bool spatial) {
-  auto& source = object.Add<AudioSource>();
-  source.clip = AudioClip::Load(sound);
-  source.loop = source.play_on_enable = true;
-  source.spatial = spatial;
-  source.near_distance = 10;
-  source.far_distance = 20;
-}
-
 /// Falls through the air around the camera's target.
 ParticleSystem& Weather(Object& effect, const Motes& motes, float rate) {
   effect.Add<CameraFX>();
@@ -126,7 +118,7 @@ void Rain(Object& effect) {
   rings.shape = Shape::Box;
   rings.box = {20, 0, 16};
   Ripple(rings);
-  Loop(effect, "Sounds/CraftRain", false);
+  AddLoop(effect, "Sounds/CraftRain", false);
 }
 
 Asset<AnimatorGraph> Flicker() {
@@ -139,6 +131,17 @@ Asset<AnimatorGraph> Flicker() {
 }
 
 }  // namespace
+
+AudioSource& AddLoop(Object& object, std::string_view sound, bool spatial) {
+  auto& source = object.Add<AudioSource>();
+  source.clip = AudioClip::Load(sound);
+  source.group = &TheAudio::Loops();
+  source.loop = source.play_on_enable = true;
+  source.spatial = spatial;
+  source.near_distance = 10;
+  source.far_distance = 20;
+  return source;
+}
 
 Object& AddLamp(Object& parent, Vec3 place, Color color, float range) {
   auto& light = parent.AddChild("Lamp", place).Add<Light>();
@@ -159,7 +162,7 @@ Object& AddFire(Object& parent, Vec3 place, float size) {
   Emitter(fire, kZero, {"Spark", {kSunny}, 0.16f, {1, 2}, {0.6f, 1.3f}, 0, 18, 0.2f * size}, 5 * size)
       .flutter = 0.8f;
   AddLamp(fire, kUp * 0.9f, Color::Hex(0xFFB060), 5 + 4 * size).Add<Animator>().graph = Flicker();
-  Loop(fire, "Sounds/CraftFire", true);
+  AddLoop(fire, "Sounds/CraftFire", true);
   fire.Get<AudioSource>()->volume = size;
   return fire;
 }
@@ -188,7 +191,7 @@ Object& AddPouring(Object& parent, Vec3 place) {
   Object& water =
       Emitter(parent, place, {"Drop", {Color::Hex(0x8CD2FF)}, 0.13f, {1.2f, 1.8f}, 0.5f, 0.8f, 14}, 45)
           .object();
-  Loop(water, "Sounds/CraftPour", false);
+  AddLoop(water, "Sounds/CraftPour", false);
   return water.SetLocalRotation(Euler(70, 0, 0));
 }
 
@@ -213,6 +216,12 @@ void RegisterCraftEffects() {
   });
   add("Sparkle", [](Object& effect) {
     Burst(effect, 0.25f, 6, {"Spark", {kWhite, kSunny}, {0.3f, 0.5f}, {1.5f, 2.5f}, 0.45f, 0, 70}).drag = 3;
+  });
+  add("Flare", [](Object& effect) {
+    Burst(effect, 0.3f, 22,
+          {"Spark", {kSunny, Color::Hex(0xFF8A2A)}, {0.25f, 0.45f}, {2.5f, 4.5f}, {0.6f, 1}, 0, 30, 0.3f})
+        .drag = 1.5f;
+    Burst(effect, 0.4f, 4, {"Drop", {Color::Hex(0xFFC040)}, {0.6f, 0.9f}, {1, 1.6f}, 0.45f, 0, 15, 0.2f});
   });
   add("Hearts", [](Object& effect) {
     Burst(effect, 1.1f, 5, {"Heart", {Color::Hex(0xFF6A8A)}, {0.3f, 0.45f}, {0.8f, 1.5f}, 1.2f, 0, 45})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/color.h"
 #include "engine/scene/object.h"
 
@@ -17,5 +18,7 @@ Object& AddBees(Object& parent, Vec3 place);
 /// Water that arcs away along +z.
 Object& AddPouring(Object& parent, Vec3 place);
 Object& AddLamp(Object& parent, Vec3 place, Color color, float range);
+/// A sound that plays on and on, from its object's place when `spatial`, else all around.
+AudioSource& AddLoop(Object& object, std::string_view sound, bool spatial);
 
 }  // namespace vornly::content

@@ -86,8 +86,10 @@ void BuildPlayer(Object& player) {
   auto& inventory = player.Add<PlayerCharacterInventory>();
   inventory.inventory_size = 12;
   inventory.starting_items = {Catalogue::Need<ItemData>("note")};
-  inventory.onEatItem.Add(&inventory,
-                          [munch = Sound("Eat")](const ItemData*) { TheAudio::SFX("player", munch); });
+  // What quenches more than it fills is drunk, not munched.
+  inventory.onEatItem.Add(&inventory, [munch = Sound("Eat"), gulp = Sound("Sip")](const ItemData* item) {
+    TheAudio::SFX("player", item && item->eat_thirst > item->eat_hunger ? gulp : munch);
+  });
 
   for (auto& craft = player.Add<PlayerCharacterCraft>(); const char* id : {"tools", "camp", "farm", "gear"}) {
     craft.craft_groups.push_back(Catalogue::Need<GroupData>(id));

@@ -1,3 +1,4 @@
+#include "content/craft/effects/effects.h"
 #include "content/craft/scenes/ground_map.h"
 #include "content/craft/scenes/scenes.h"
 #include "content/craft/scenes/stage.h"
@@ -73,6 +74,7 @@ void BuildCave() {
   map.AddGround(land);
   map.Dress(land, 0.9f);
   AddRockWalls(land);
+  AddLoop(land, "Sounds/CraftDrips", false);
 
   Object& way = AddWay(land, "CaveExit", {0, 0, 13}, kMeadowScene, kCaveWay, "Way out");
   auto& daylight = way.AddChild("Daylight", {0, 2, -1.5f}).Add<Light>();

@@ -12,6 +12,7 @@
 #include "craft/player/player_controls_mouse.h"
 #include "craft/player/the_camera.h"
 #include "craft/world/scenery/night_air.h"
+#include "craft/world/scenery/night_sounds.h"
 #include "craft/world/scenery/weather_system.h"
 #include "craft/world/scenery/zones.h"
 #include "engine/render/environment.h"
@@ -84,6 +85,7 @@ void AddWeather() {
   weather.group = "main";
   weather.weather_change_time = 9;  // so that a new game's first morning is fine
   weather.object().Add<NightAir>();
+  weather.object().Add<NightSounds>().night_loop = AudioClip::Load("Sounds/CraftCrickets");
 }
 
 SceneDefinition CraftScene(std::string name, std::function<void()> build) {

@@ -1,5 +1,6 @@
 #include "content/craft/effects/effects.h"
 #include "content/craft/things/parts.h"
+#include "craft/core/the_audio.h"
 #include "craft/world/devices/firepit.h"
 #include "craft/world/devices/furnace.h"
 #include "craft/world/devices/influences.h"
@@ -40,6 +41,11 @@ void Campfire(Object& object, Selectable& select) {
   object.FindDescendant("Flame")->SetParent(pit.fire_fx);
   AddSmoke(*pit.fire_fx, kUp * 1.1f, Color::Hex(0xD8D2CC));
   object.Get<Buildable>()->build_audio = Sound("Kindle");
+  // Fed, it flares up.
+  pit.onFed.Add(&pit, [&object, flare = Effect("Flare"), crackle = Sound("Kindle")] {
+    SpawnEffect(flare, object.position());
+    TheAudio::SFX("fire", crackle);
+  });
 }
 
 void TorchPost(Object& object, Selectable& select) {
@@ -137,6 +143,7 @@ void Snare(Object& object, Selectable&) {
   trap.active_model = object.FindDescendant("Set");
   trap.triggered_model = object.FindDescendant("Sprung");
   trap.triggered_model->SetActive(false);
+  trap.onTrigger.Add(&trap, [snap = Sound("Snap")] { TheAudio::SFX("trap", snap); });
 }
 
 void Basket(Object& object, Selectable&) {

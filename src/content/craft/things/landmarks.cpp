@@ -87,6 +87,9 @@ void Spring(Object& spring) {
   renderer.casts_shadows = false;
   water.Add<GrassCircle>().radius = 1.4f;
   AddSmoke(spring, kUp * 0.2f, kWhite, 1);
+  AudioSource& bubbling = AddLoop(spring, "Sounds/CraftBubbles", true);
+  bubbling.near_distance = 3;
+  bubbling.far_distance = 12;
 
   auto& warmth = spring.Add<HeatSource>();
   warmth.heat_weight = 3;

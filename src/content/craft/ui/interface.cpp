@@ -10,16 +10,17 @@ namespace {
 using namespace craft_ui;
 
 /// A colour that creeps in from the edges of the screen.
-UIPanel& AddVignette(Object& hud, std::string name, Color color) {
+UIPanel& AddVignette(Object& hud, std::string name, Color color, float alpha = 0.24f) {
   Object& rim = AddGroup(hud, std::move(name));
   for (float width : {10, 22, 38})
-    AddDecoration(rim, "Band", Stretched(-20), kClear, 70).outline = {20 + width, color.WithAlpha(0.24f)};
+    AddDecoration(rim, "Band", Stretched(-20), kClear, 70).outline = {20 + width, color.WithAlpha(alpha)};
   return rim.Add<UIPanel>();
 }
 
 void AddHud(TheUI& ui) {
   auto& hud = AddGroup(ui.object(), "Gameplay").Add<PlayerUI>();
-  hud.cold_fx = AddVignette(hud.object(), "Cold", Color::Hex(0xCDEBFF));
+  // A frosty blue, which shows on a sunny meadow as well as on snow.
+  hud.cold_fx = AddVignette(hud.object(), "Cold", Color::Hex(0x6CC4FF), 0.3f);
   hud.damage_fx = AddVignette(hud.object(), "Damage", kRed);
   AddStatus(hud.object());
   AddIconButton(hud.object(), "Pause", "pause", Inside(Anchor::kTopRight, Vec2{kEdge}, {54, 54}),

@@ -90,7 +90,8 @@ void AddTooltip(Object& canvas) {
   auto& tooltip = AddGroup(canvas, "Tooltip", Centered({})).Add<TooltipUI>();
   tooltip.object().Add<AlphaGroup>().takes_pointer = false;
   const auto add_layout = [&](const char* name, float indent, Ref<Text>& title, Ref<Text>& desc) -> Object& {
-    Object& card = AddPanel(tooltip.object(), name, Centered({210 + indent, 72}, {0, 90}));
+    // High enough over the finger to leave a tapped creature's health bar in sight.
+    Object& card = AddPanel(tooltip.object(), name, Centered({210 + indent, 72}, {0, 112}));
     // A band at the top, as the card grows downward with long words.
     const Placement band{Anchor::kTopLeft, Anchor::kTopRight, {(indent - 8) / 2, -16}, {-(indent + 8), 24}};
     title = AddLabel(card, "Title", "", band, 17, Anchor::kLeft);

@@ -1,3 +1,4 @@
+#include "craft/core/the_audio.h"
 #include "craft/world/actions/action_parts.h"
 #include "craft/world/devices/firepit.h"
 #include "craft/world/devices/furnace.h"
@@ -36,6 +37,7 @@ class ActionCook : public MergeOn<Selectable> {
   bool Can(const Selectable&) const override { return cooked_item_; }
   void Do(PlayerCharacter& character, const HeldItem& held, Selectable& fire) const override {
     character.TriggerAnim("Craft", fire.GetPosition(), 0);
+    TheAudio::SFX("cook", cook_audio_);
     character.TriggerProgressAction(duration_, [this, &character, held, fire = Ref(fire)] {
       if (fire && held.TakeOne()) character.Inventory()->GainItem(cooked_item_, 1);
     });
@@ -44,10 +46,12 @@ class ActionCook : public MergeOn<Selectable> {
     MAction::Read(fields);
     fields("cooked_item", cooked_item_);
     fields("duration", duration_);
+    fields("cook_audio", cook_audio_);
   }
 
   const ItemData* cooked_item_ = nullptr;
   float duration_ = 0.5f;  // seconds
+  Asset<AudioClip> cook_audio_;
 };
 
 class ActionCut : public MAction {

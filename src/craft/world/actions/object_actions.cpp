@@ -100,6 +100,7 @@ class ActionDrinkPond : public ActionOn<Selectable> {
   void Do(PlayerCharacter& character, Selectable& pond) const override {
     PlayAnim(character, &PlayerCharacterAnim::take_anim, pond.GetPosition());
     character.TriggerAction(kReachTime, [this, &character] {
+      TheAudio::SFX("player", drink_audio_);
       PlayerCharacterAttribute& needs = *character.Attributes();
       needs.AddAttribute(AttributeType::Health, hp_);
       needs.AddAttribute(AttributeType::Hunger, hunger_);
@@ -113,9 +114,11 @@ class ActionDrinkPond : public ActionOn<Selectable> {
     fields("drink_hunger", hunger_);
     fields("drink_thirst", thirst_);
     fields("drink_happiness", happiness_);
+    fields("drink_audio", drink_audio_);
   }
 
   float hp_ = 0, hunger_ = 0, thirst_ = 0, happiness_ = 0;
+  Asset<AudioClip> drink_audio_;
 };
 
 class ActionFish : public ActionOn<ItemProvider> {

@@ -29,6 +29,7 @@ void Firepit::OnFrame() {
 void Firepit::AddFuel(float value) {
   fuel_ += value;
   PlayerData::Get().SetCustomFloat(GetSubUID("fire"), fuel_);
+  if (value > 0) onFed();
 }
 
 void Firepit::ShowState() {

@@ -13,6 +13,7 @@ class Firepit : public Listed<Firepit, SelectablePart> {
   float start_fuel = 10;
   float fuel_per_hour = 1;
   float wood_add_fuel = 2;
+  Event<> onFed;  // fuel was put in
 
   void AddFuel(float value);
   bool IsOn() const { return fuel_ > 0; }

@@ -19,6 +19,7 @@ void Trap::Trigger(Character& character) {
   const Construction* construction = object().Get<Construction>();
   BuiltConstructionData* record = construction ? construction->SaveData() : nullptr;
   if (record && construction->data->durability_type == DurabilityType::UsageCount) record->durability -= 1;
+  onTrigger();
   if (Destructible* body = character.GetDestructible()) body->TakeDamage(damage);
 }
 

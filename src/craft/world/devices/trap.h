@@ -11,6 +11,7 @@ class Trap : public SelectablePart, public ContactListener {
   int damage = 50;
   const GroupData* target_group = nullptr;  // none: any creature
   Ref<Object> active_model, triggered_model;
+  Event<> onTrigger;  // it has snapped shut
 
   bool IsActive() const { return !triggered_; }
   void Activate();

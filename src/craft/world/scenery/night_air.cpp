@@ -5,16 +5,10 @@
 
 namespace vornly::QuarrowEngine {
 
-float NightAir::HeatAt(float hour) const {
-  float cold = 0;  // 0 by day, 1 in the depth of the night
-  if (hour >= dusk) {
-    cold = InverseLerp(dusk, coldest, hour);
-  } else if (hour < warming) {
-    cold = 1;
-  } else if (hour < morning) {
-    cold = 1 - InverseLerp(warming, morning, hour);
-  }
-  return Lerp(day_heat, night_heat, cold);
+float NightAir::NightAt(float hour) const {
+  if (hour >= dusk) return InverseLerp(dusk, coldest, hour);
+  if (hour < warming) return 1;
+  return hour < morning ? 1 - InverseLerp(warming, morning, hour) : 0;
 }
 
 void NightAir::OnFrame() { PlayerCharacterHeat::SetGlobalHeat(HeatAt(PlayerData::Get().day_time)); }

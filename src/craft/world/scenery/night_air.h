@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace vornly::QuarrowEngine {
@@ -13,7 +14,9 @@ class NightAir : public Component {
   float dusk = 18, coldest = 22, warming = 4, morning = 7;
 
   /// The air's heat at this hour of the day.
-  float HeatAt(float hour) const;
+  float HeatAt(float hour) const { return Lerp(day_heat, night_heat, NightAt(hour)); }
+  /// 0 by day, 1 in the depth of the night, and between while it cools and warms.
+  float NightAt(float hour) const;
 
  private:
   void OnFrame() override;

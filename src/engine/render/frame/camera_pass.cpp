@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
+#include "engine/render/flare_layer.h"
 #include "engine/render/frame/lighting.h"
 #include "engine/render/frame/shared_assets.h"
 #include "engine/render/light.h"
@@ -44,6 +45,45 @@ void ApplyEffect(const Material& effect, const Texture& target, Gpu::Bindings bi
   target.image().CopyTo(source);
   Gpu::Pass pass(target.ColorTarget());
   FillTarget(pass, effect, bindings.Set("picture", source));
+}
+
+constexpr int kFlareParts = 7;  // as in shaders/render/flare.vert
+
+/// As in shaders/render/flare.vert.
+struct FlareBlock {
+  Vec2 sun;  // in clip space
+  float strength, aspect;
+  Vec3 tint;
+};
+
+void DrawFlare(const FlareBlock& flare, const Texture& target, const Gpu::Bindings& inputs) {
+  Gpu::Bindings bindings;
+  bindings.Set("Flare", flare);
+  Gpu::Pass pass(target.ColorTarget());
+  pass.Draw(Gpu::GraphicsProgram::Load("render/flare", "render/flare"),
+            {.blend = Gpu::Blend::Additive,
+             .cull = Gpu::Cull::None,
+             .depth_test = Gpu::DepthTest::Always,
+             .depth_write = false},
+            {.count = 6 * kFlareParts}, {&bindings, &inputs});
+}
+
+/// The sun's glare and its ghosts, which line up through the middle of the view.
+void DrawSunFlare(const Camera& camera, const View& view, const Texture& target,
+                  const Gpu::Bindings& inputs) {
+  const auto* layer = camera.object().Get<FlareLayer>();
+  const Light* sun = Light::Sun();
+  if (!layer || !layer->enabled() || layer->seen() <= 0 || !sun || sun->flare <= 0) return;
+  const Vec3 to_sun = -sun->object().forward();
+  const Vec4 clip = view.world_to_clip * Vec4(view.eye + to_sun * 100.f, 1);
+  if (clip.w <= 0) return;
+  const Vec2 place = Vec2(clip) / clip.w;
+  // It fades as the sun nears the edge of the view, and as it sets.
+  const float inside = 1 - SmoothStep(0.85f, 1.15f, std::max(std::abs(place.x), std::abs(place.y)));
+  const float strength =
+      sun->flare * sun->intensity * layer->seen() * inside * SmoothStep(-0.02f, 0.1f, to_sun.y);
+  if (strength < 0.002f) return;
+  DrawFlare({place, strength, camera.aspect(), Vec3(sun->color.ToVec4())}, target, inputs);
 }
 
 /// A triangle with no area for each look on these layers.
@@ -94,6 +134,7 @@ int RunCameraPass(Camera& camera, const Texture& target) {
   const std::vector<Draw> draws = DrawList(view, lighting.lamps()).Gather(Culling::Collect(view));
   const PassInputs inputs = lighting.ViewInputs();
   DrawView(camera, target, draws, inputs);
+  DrawSunFlare(camera, view, target, inputs.bindings);
   if (camera.effect) ApplyEffect(*camera.effect, target, inputs.bindings);
 
   int triangles = 0;
@@ -128,6 +169,7 @@ void WarmUpCameraPass(const Camera& camera, const Texture& target) {
       }
     }
   }
+  if (camera.object().Get<FlareLayer>()) DrawFlare({.aspect = 1}, target, inputs.bindings);
 }
 
 }  // namespace vornly

@@ -1,6 +1,7 @@
 #include "engine/render/frame/draw.h"
 
 #include "engine/render/environment.h"
+#include "engine/render/shader_globals.h"
 
 namespace vornly {
 namespace {
@@ -35,7 +36,7 @@ Gpu::GraphicsProgram ProgramOf(const Draw& draw, const PassInputs& inputs) {
                            material.vertex_shader == Material::kStandardShader;
     keywords.emplace_back(has_holes ? "UNLIT" : "SHADOW_PASS");
     return Gpu::GraphicsProgram::Load(material.vertex_shader, has_holes ? "render/cutout_shadow" : "",
-                                      keywords);
+                                      ShaderGlobals::With(std::move(keywords), material.vertex_shader));
   }
 
   if (material.blend == Material::Blend::Cutout) {
@@ -53,7 +54,8 @@ Gpu::GraphicsProgram ProgramOf(const Draw& draw, const PassInputs& inputs) {
   if (draw.traits.shadowed && inputs.sunlight != PassInputs::Sunlight::Even) {
     keywords.emplace_back(inputs.sunlight == PassInputs::Sunlight::Dappled ? "DAPPLED" : "SHADOWED");
   }
-  return Gpu::GraphicsProgram::Load(material.vertex_shader, material.fragment_shader, keywords);
+  return Gpu::GraphicsProgram::Load(material.vertex_shader, material.fragment_shader,
+                                    ShaderGlobals::With(std::move(keywords), material.fragment_shader));
 }
 
 Gpu::DrawState StateOf(const Draw& draw, const PassInputs& inputs) {
@@ -118,7 +120,8 @@ void Draw::Run(Gpu::Pass& pass, const PassInputs& inputs) const {
 
 void FillTarget(Gpu::Pass& pass, const Material& material, const Gpu::Bindings& bindings) {
   const Gpu::Bindings surface = SurfaceOf({.material = &material, .texture = material.texture.get()});
-  pass.Draw(Gpu::GraphicsProgram::Load("render/screen", material.fragment_shader, material.keywords),
+  pass.Draw(Gpu::GraphicsProgram::Load("render/screen", material.fragment_shader,
+                                       ShaderGlobals::With(material.keywords, material.fragment_shader)),
             {.cull = Gpu::Cull::None, .depth_write = false}, {.count = 3},
             {&material.parameters, &surface, &bindings});
 }

@@ -45,7 +45,8 @@ Lighting::Lighting(const Camera& camera, const View& view) {
             .sun_glow = air.sun_glow,
             .fog_color = air.fog_color.ToVec4(),
             .fog_density = air.fog_density,
-            .fog_start = air.fog_start};
+            .fog_start = air.fog_start,
+            .crop = camera.crop};
   if (camera.point_lights) ChooseLamps(view);
 
   const Light* sun = Light::Sun();

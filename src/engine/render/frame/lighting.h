@@ -45,6 +45,7 @@ class Lighting {
     float fog_density, fog_start;
     std::array<Vec4, kMostLamps> lamp_places;
     std::array<Vec3, kMostLamps> lamp_lights;
+    Vec4 crop;  // the camera's
   };
 
   void AimShadows(const Camera& camera, const View& view, const Light& sun);

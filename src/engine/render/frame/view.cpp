@@ -22,6 +22,7 @@ View View::Of(const Camera& camera) {
   view.bend = Environment::Current().bend;
   view.mask = camera.culling_mask;
   view.mirrored = glm::determinant(to_view) < 0;
+  view.detail_scale = camera.detail_scale;
   view.SetWorldToClip(camera.projection() * to_view);
   return view;
 }

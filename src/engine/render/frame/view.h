@@ -19,6 +19,7 @@ struct View {
   LayerMask mask = kAllLayers;
   bool mirrored = false;
   bool for_shadows = false;
+  float detail_scale = 1;  // the camera's
 
   void SetWorldToClip(const Mat4& matrix);
   /// May say yes of a box just outside a corner.
