@@ -44,6 +44,13 @@ TEST_F(TemplateMenus, EscapeStepsBackThroughTheScreens) {
   poor.OnButtonClick("Ok");
   EXPECT_FALSE(poor.UnsufficentMenu->active());
   EXPECT_EQ(MainMenuScreens::currentScreen, MenuScreens::mainmenu);
+
+  auto& exit = Object::Create("Exit").Add<ExitParent>();
+  exit.ExitPanel = Object::Create("Sure?");
+  MainMenuScreens::currentScreen = MenuScreens::ByPopupMenu;
+  exit.OnButtonClick("No");
+  EXPECT_FALSE(exit.ExitPanel->active());
+  EXPECT_EQ(MainMenuScreens::currentScreen, MenuScreens::ByPopupMenu) << "Escape must not quit from here";
 }
 
 TEST_F(TemplateMenus, TheLoadingTextGoesRound) {

@@ -7,9 +7,11 @@ namespace vornly::content::kit {
 Dialog AddDialog(Object& parent, std::string name, std::string title, Vec2 size, const DialogStyle& style) {
   Object& root =
       AddBox(parent, std::move(name), Stretched(), Color::Hex(0x2B1B2E, style.dimming), 0).object();
-  root.Add<PopIn>().from_scale = 1;
+  auto& fade = root.Add<PopIn>();
+  fade.from_scale = 1;
+  fade.delay = style.delay;
   Object& panel = AddPanel(root, "Panel", Centered(size, style.offset));
-  panel.Add<PopIn>();
+  panel.Add<PopIn>().delay = style.delay;
   Object& body = AddGroup(panel, "Body", Stretched(20, 20, 20, 44));
 
   const Vec2 plaque_size{std::min(size.x - (style.closable ? 108 : 40), 300.f), 54};

@@ -9,6 +9,7 @@ struct DialogStyle {
   bool closable = true;
   Vec2 offset{};  // from the middle of the screen
   float dimming = 0.55f;
+  float delay = 0;  // seconds before it shows, so that what brought it up is seen first
 };
 
 struct Dialog {

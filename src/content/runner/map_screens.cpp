@@ -66,7 +66,8 @@ void AddShop(Object& canvas, Object& main) {
   for (int i = 0; i < 4; ++i) {
     Object& row = AddPowerRow(shop.body, i, rows);
     *marks[i] = AddMarks(row, kPowerRows[i].color);
-    Button& buy = AddTextButton(row, kButtons[i], "0", Inside(Anchor::kRight, {10, 0}, {146, 52}),
+    // The coin is set beside the text it is made with: a price has four digits.
+    Button& buy = AddTextButton(row, kButtons[i], "0000", Inside(Anchor::kRight, {10, 0}, {146, 52}),
                                 {.color = kGold, .icon = "paid", .silent = true});
     buy.Clicked.Add(&store, [&store, name = std::string(kButtons[i])] { store.OnButtonClick(name); });
     *costs[i] = buy.object().FindChild("Face/Label")->Get<Text>();

@@ -21,7 +21,8 @@ struct Group {
 
 constexpr int J = kJumpOver, R = kRollUnder, B = kBlocker, M = kMovingBlocker, P = kPad, O = kEmpty;
 
-/// Each leaves a way through: a lane to change to, or something to jump, roll under or break.
+/// Each leaves a way through: a lane to change to, or something to jump, roll under or break. Groups lie
+/// 44 units apart, so nothing to jump or roll stands past 24: the next group may begin with a roll.
 const std::vector<Group> kGroups{
     {"Hurdles", {{{J, O, J}, {0, 0, 0}}, {{O, R, O}, {0, 12, 0}}}},
     {"TrainAndHurdle", {{{B, O, J}, {0, 0, 4}}}},
@@ -30,10 +31,11 @@ const std::vector<Group> kGroups{
     {"PadOverTrain", {{{P, B, O}, {0, 4, 0}}}},
     {"Gates", {{{R, R, R}, {0, 0, 0}}, {{J, O, J}, {22, 0, 22}}}},
     {"Movers", {{{M, O, B}, {0, 0, 2}}}},
-    {"Zigzag", {{{J, R, J}, {0, 7, 0}}, {{O, J, O}, {0, 30, 0}}}},
+    {"Zigzag", {{{J, R, J}, {0, 3, 0}}, {{O, J, O}, {0, 24, 0}}}},
     {"PotsAndTrain", {{{kPot, O, B}, {0, 0, 0}}, {{O, kBarrel, O}, {0, 10, 0}}}},
+    // A drawn group keeps to one stage: drawn stages would share their 15 units, where thinning, which
+    // counts a stage alone, cannot keep a lane open.
     {"Anything", {{{O, O, O}, {0, 0, 0}}}, true},
-    {"AnythingTwice", {{{O, O, O}, {0, 0, 0}}, {{O, O, O}, {0, 0, 0}}}, true},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "runner/control/input_controller.h"
 #include "runner/control/player_camera.h"
@@ -21,6 +22,25 @@
 
 namespace vornly::content {
 namespace {
+
+/// Flames from the jet pack's two nozzles, so that a flight looks like one.
+void AddExhaust(Object& pack) {
+  static const Asset<Material> glow = Material::Create(
+      {.texture = Texture::Load("Effects/Soft"), .unlit = true, .blend = Material::Blend::Transparent});
+  for (const float x : {-0.22f, 0.22f}) {
+    auto& flame =
+        pack.AddChild("Exhaust", {x, -0.6f, 0}).SetLocalRotation(Euler(180, 0, 0)).Add<ParticleSystem>();
+    flame.material = glow;
+    flame.colors = {Color::Hex(0xFFD93B), Color::Hex(0xFF8A3D), Color::Hex(0xFFF6E5)};
+    flame.world_space = false;  // a jet that stays on its nozzle, at any speed
+    flame.rate = 70;
+    flame.speed = {4, 7};
+    flame.lifetime = {0.15f, 0.25f};
+    flame.size = {0.7f, 1.f};
+    flame.cone_angle = 10;
+    flame.size_over_life = Curve::Through({{0, 0.7f}, {0.2f, 1}, {1, 0.15f}});
+  }
+}
 
 using namespace runner;
 
@@ -71,6 +91,7 @@ Object& AddPlayer() {
     spawner.Players_Run.push_back(RunningAnimal(static_cast<app::PlayerType>(i)));
 
   runner.powerObj_JetPack = kit::AddProp(body, "Runner/JetPack", {0, 1.3f, -0.45f}, 0, 0.9f);
+  AddExhaust(*runner.powerObj_JetPack);
   runner.powerObj_Magnet = kit::AddProp(body, "Runner/Magnet", {0, 2.6f, 0}, 0, 0.5f);
   runner.powerObj_Magnet->Add<MoveAndRotate>().spin = {0, 160, 0};
 

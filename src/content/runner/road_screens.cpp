@@ -107,7 +107,9 @@ void AddPause(Object& canvas, Kelm_IngameUiControl& screen) {
 }
 
 void AddContinue(Object& canvas, Kelm_IngameUiControl& screen) {
-  const Dialog offer = AddDialog(canvas, "ContinueMenu", "Keep running?", {380, 420}, {.closable = false});
+  // The crash plays out a moment before the offer covers it.
+  const Dialog offer =
+      AddDialog(canvas, "ContinueMenu", "Keep running?", {380, 420}, {.closable = false, .delay = 0.7f});
   Image& ring = AddDecoration(offer.body, "Ring", At(Anchor::kTop, {0, -70}, {120, 120}), kOrange, 60);
   ring.fill = Image::Fill::Clockwise;
   AddIcon(offer.body, "timer", At(Anchor::kTop, {0, -70}, {56, 56}), kCream);
@@ -148,8 +150,12 @@ void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
     *text =
         AddLabel(row.object(), "Value", "0", Inside(Anchor::kRight, {16, 0}, {140, 40}), 28, Anchor::kRight);
   }
-  Object& badge = AddPanel(end.panel, "NewBest", At(Anchor::kTopRight, {-20, -30}, {130, 40}), kRed);
-  AddHeadline(badge, "Text", "New best!", Stretched(6), 20, Deep(kRed));
+  // In the room between the counts and the buttons, where no screen's edge can cut it; no pill, so that it
+  // does not look like a button.
+  Object& badge = AddGroup(end.body, "NewBest", At(Anchor::kTop, {0, -254}, {250, 46}));
+  AddHeadline(badge, "Text", "New best!", Stretched(44, 0, 44, 0), 30, Deep(kRed));
+  AddIcon(badge, "emoji_events", Inside(Anchor::kLeft, {0, 0}, {38, 38}), kGold);
+  AddIcon(badge, "emoji_events", Inside(Anchor::kRight, {0, 0}, {38, 38}), kGold);
   badge.SetActive(false);
   counting.newBestScore_Image = badge;
 

@@ -55,7 +55,8 @@ void WaitingCar(Object& root, const char* model) {
   mover.SetEnabled(false);
   Object& reach = root.AddChild("Reach");
   reach.tag = "Undefined";
-  reach.Add<BoxCollider>().SetSize({2, 3, 50}).SetCenter({0, 1.5f, -30}).SetTrigger(true);
+  // As near as a cart starts to roll: from farther it would meet the player inside the group before it.
+  reach.Add<BoxCollider>().SetSize({2, 3, 40}).SetCenter({0, 1.5f, -25}).SetTrigger(true);
   reach.Add<MoveCar>().mover = mover;
 }
 

@@ -56,6 +56,8 @@ void FeedKey(SDL_Scancode code, bool down) {
     Input::Feed(static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A)), down);
   } else if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
     Input::Feed(DigitKey(1 + code - SDL_SCANCODE_1), down);
+  } else if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+    Input::Feed(static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1)), down);
   } else {
     FeedButton(kKeys, code, down);
   }

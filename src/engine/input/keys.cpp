@@ -13,7 +13,8 @@ constexpr std::string_view kNames[] = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "left", "right", "up", "down",
     "space", "return", "escape", "backspace", "tab",
-    "leftshift", "rightshift", "leftcontrol", "rightcontrol", "leftalt", "rightalt"};
+    "leftshift", "rightshift", "leftcontrol", "rightcontrol", "leftalt", "rightalt",
+    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12"};
 // clang-format on
 static_assert(std::size(kNames) == static_cast<size_t>(Key::Count));
 

@@ -1,6 +1,7 @@
 #include "engine/ui/overlay.h"
 
 #include "engine/host/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/painter.h"
 
@@ -55,11 +56,19 @@ void Draw(Gpu::Pass& pass) {
   static bool warm = false;
   if (!std::exchange(warm, true)) WarmUp(pass);
   const Vec2 screen = Screen::Size();
+  Affine to_pixels = Affine::Scaling(Canvas::PixelsPerUnit());
+  to_pixels.origin = screen * 0.5f;
+  // Each glyph is drawn on first use: a scene's panels have theirs drawn as it is entered, not when shown.
+  static std::optional<std::string> warmed_scene;
+  if (Scenes::ActiveName() != std::exchange(warmed_scene, Scenes::ActiveName())) {
+    CanvasMesh scratch;
+    for (Canvas* canvas : Canvas::InOrder()) {
+      if (!canvas->drawn_by_camera()) Painter(scratch).WarmTree(canvas->object(), to_pixels);
+    }
+  }
   CanvasMesh mesh;
   for (Canvas* canvas : Canvas::InOrder()) {
     if (canvas->drawn_by_camera()) continue;
-    Affine to_pixels = Affine::Scaling(Canvas::PixelsPerUnit());
-    to_pixels.origin = screen * 0.5f;
     Painter(mesh).PaintTree(canvas->object(), to_pixels, Rect::Between({}, screen));
   }
   Painter painter(mesh);

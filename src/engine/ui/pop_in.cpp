@@ -7,13 +7,26 @@ namespace vornly {
 
 void PopIn::OnEnable() {
   progress_ = 0;
+  waited_ = 0;
+  Hide(delay > 0);
   Show();
 }
 
 void PopIn::OnLateFrame() {
   if (progress_ >= 1) return;
-  progress_ = Clamp01(progress_ + Time::UnscaledDelta() / seconds);
+  if (waited_ < delay) {
+    waited_ += Time::UnscaledDelta();
+    if (waited_ < delay) return;
+    Hide(false);
+  } else {
+    progress_ = Clamp01(progress_ + Time::UnscaledDelta() / seconds);
+  }
   Show();
+}
+
+void PopIn::Hide(bool hidden) {
+  if (!hidden && delay <= 0) return;
+  object().GetOrAdd<AlphaGroup>().alpha = hidden ? 0 : 1;
 }
 
 void PopIn::Show() {

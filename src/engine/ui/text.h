@@ -15,6 +15,8 @@ class Lettering : public Visual {
   Vec2 shadow_offset{};
   Color shadow_color = kClear;
 
+  bool HasGlyphs() const final { return true; }
+
  protected:
   void PaintGlyphs(Painter& painter, Typeface typeface, const TextLayout& layout, Vec2 corner) const;
 };

@@ -23,6 +23,8 @@ class Visual : public Component {
   void CrossFadeAlpha(float alpha, float seconds) { CrossFade(fade_to_.WithAlpha(alpha), seconds); }
 
   virtual void Paint(Painter& painter, const Rect& rect) = 0;
+  /// Whether painting it draws glyphs, which are made on first use.
+  virtual bool HasGlyphs() const { return false; }
 
  private:
   void OnCreate() final;

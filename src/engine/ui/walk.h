@@ -14,7 +14,8 @@ struct Inherited {
   std::optional<Rect> clip;  // in the canvas's space
 };
 
-enum class WalkFor { Drawing, Pointer };
+/// `Warming` visits hidden and faded elements too, to make ahead what drawing them will need.
+enum class WalkFor { Drawing, Pointer, Warming };
 
 /// Calls `visit(element, inherited)` on each active element at and below `object`, back to front, but not on
 /// those that have faded away or, for the pointer, those that let it through.
@@ -25,7 +26,7 @@ void WalkElements(Object& object, WalkFor purpose, const Visit& visit, Inherited
   if (Element* element = object.Get<Element>()) {
     if (const AlphaGroup* group = element->group()) {
       if (purpose == WalkFor::Pointer && !group->takes_pointer) return;
-      state.alpha *= Clamp01(group->alpha);
+      if (purpose != WalkFor::Warming) state.alpha *= Clamp01(group->alpha);
     }
     if (purpose == WalkFor::Drawing) {
       state.alpha *= element->drawn_alpha;
@@ -43,7 +44,7 @@ void WalkElements(Object& object, WalkFor purpose, const Visit& visit, Inherited
 
   const Affine to_canvas = state.to_canvas;
   for (Object* child : object.children()) {
-    if (!child->active_self()) continue;
+    if (!child->active_self() && purpose != WalkFor::Warming) continue;
     state.to_canvas = to_canvas * Affine::PoseOf(*child);
     WalkElements(*child, purpose, visit, state);
   }

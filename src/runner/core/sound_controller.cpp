@@ -8,7 +8,7 @@ namespace vornly::runner {
 void SoundController::OnCreate() {
   GameData::Sound_state = Settings::GetInt("SoundOn", 1) == 1;
   GameData::Music_state = Settings::GetInt("MusicOn", 1) == 1;
-  if (!GameData::Music_state && bgSound) CloseBG();
+  if (!GameData::Music_state) CloseBG();
 }
 
 void SoundController::playSoundFromName(std::string_view name) {
@@ -17,9 +17,10 @@ void SoundController::playSoundFromName(std::string_view name) {
   if (found == ClipsName.end()) return;
   const size_t index = found - ClipsName.begin();
   if (index >= Clips.size()) return;
-  AudioSource& first = *audioSources[0];
-  AudioSource& source = first.IsPlaying() && audioSources.size() > 1 ? *audioSources[1] : first;
-  source.PlayOnce(Clips[index]);
+  const Ref<AudioSource>& first = audioSources[0];
+  const Ref<AudioSource>& source =
+      first && first->IsPlaying() && audioSources.size() > 1 ? audioSources[1] : first;
+  if (source) source->PlayOnce(Clips[index]);
 }
 
 void SoundController::playCoinSound() {

@@ -18,9 +18,16 @@ class SoundController : public Component {
   void playSoundFromName(std::string_view name);
   void playCoinSound();
   void ToggleBGM();
-  void PlayBG() { bgSound->SetEnabled(true); }
-  void CloseBG() { bgSound->SetEnabled(false); }
-  void StopBG() { bgSound->volume = 0; }
+  // A menu scene may have no music of its own.
+  void PlayBG() {
+    if (bgSound) bgSound->SetEnabled(true);
+  }
+  void CloseBG() {
+    if (bgSound) bgSound->SetEnabled(false);
+  }
+  void StopBG() {
+    if (bgSound) bgSound->volume = 0;
+  }
 
  private:
   void OnCreate() override;

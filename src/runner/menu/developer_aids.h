@@ -25,6 +25,38 @@ class RestartLevel : public Component {
   void OnFrame() override;
 };
 
+/// F9 keeps the screen in the data folder as "screenshot" + n + ".png", with the first n not yet used.
+class TakeScreenshot : public Component {
+ public:
+  int screenshotCount = 0;
+
+ private:
+  void OnFrame() override;
+};
+
+/// G keeps the main camera's view of a 640 x 1136 screen at three times that size, as
+/// "ScreenShot-640X1136-" + the key "number" + ".png", and counts "number" on; S keeps one of the screen's
+/// own size every second, from 2 s on.
+class takeScreenShot : public Component {
+ public:
+  static constexpr IVec2 kPhone{640, 1136};
+
+ private:
+  void OnFrame() override;
+  void TakeShot(IVec2 size, int scale);
+};
+
+/// Keeps every frame in the data folder as "{folder}/{frame:04} shot.png", to be made into a film.
+class captureScreenShots : public Component {
+ public:
+  std::string folder = "ScreenshotFolder";
+
+ private:
+  void OnStart() override;
+  void OnLateFrame() override;
+  int frame_ = 0;
+};
+
 /// The angle, in degrees, of two x values taken as a vector.
 inline float AngleTest(float start_x, float end_x) { return glm::degrees(std::atan2(start_x, end_x)); }
 

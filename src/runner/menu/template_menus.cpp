@@ -96,7 +96,7 @@ void ExitParent::OnButtonClick(std::string_view name) {
     Show(ExitPanel, false);
     Show(MainMenuParent, true);
     Show(TotalCoinsParent, true);
-    MainMenuScreens::currentScreen = MenuScreens::mainmenu;
+    // The screen stays as it was, so that Escape leads home rather than out of the app.
   }
 }
 

@@ -363,7 +363,7 @@ void PlayerController::Crash(const Hit& hit) {
   if (!lastHitObj || TagHas(lastHitObj->tag, "Way")) {
     screen->ShowGameEndMenu();
   } else {
-    lastHitObj->Destroy(0.5f);
+    StartRoutine(ShrinkAway(lastHitObj, 0.5f));
     screen->ContinueScreen();
   }
 }

@@ -20,9 +20,26 @@ void MoveBack(Object& object, float speed) {
 
 }  // namespace
 
+Routine ShrinkAway(Ref<Object> thing, float seconds) {
+  std::vector<std::pair<Ref<Object>, Vec3>> parts;
+  for (Object* part : thing->children()) parts.emplace_back(*part, part->local_scale());
+  for (float t = 0; t < 1 && thing; t += Time::Delta() / seconds) {
+    const float left = 1 - SmoothStep(0, 1, t);
+    for (const auto& [part, scale] : parts) {
+      if (part) part->SetLocalScale(scale * left);
+    }
+    co_await NextFrame();
+  }
+  if (thing) thing->Destroy();
+}
+
 bool AnyVisible(const std::vector<Ref<Renderer>>& renderers) {
   return std::ranges::any_of(renderers,
                              [](const Ref<Renderer>& renderer) { return renderer && renderer->visible(); });
+}
+
+bool SeenBase::InSight(float sight) const {
+  return InView() && object().position().z - PlayerController::thisPosition.z <= sight;
 }
 
 void Destroyer::OnFrame() {
@@ -54,12 +71,12 @@ void groundDestroyer::CheckStatus() {
 void ObstacleMoving::OnFrame() { MoveBack(object(), speed); }
 
 void ObstacleMoving_Cart::OnFrame() {
-  seen_ = seen_ || InView();
+  seen_ = seen_ || InSight(sight);
   if (seen_) MoveBack(object(), speed);
 }
 
 void RocketMoving::OnFrame() {
-  if (InView()) MoveBack(object(), speed);
+  if (InSight(sight)) MoveBack(object(), speed);
 }
 
 void MoveAndRotate::OnFrame() {

@@ -7,6 +7,10 @@
 // What moves on the road, and what tidies it away.
 namespace vornly::runner {
 
+/// Rather than vanish in full view, the parts of `thing` shrink to nothing over `seconds`; then it is
+/// destroyed.
+Routine ShrinkAway(Ref<Object> thing, float seconds);
+
 /// Whether a camera had any of these in view in the latest frame.
 bool AnyVisible(const std::vector<Ref<Renderer>>& renderers);
 
@@ -15,6 +19,8 @@ class SeenBase : public Component {
  protected:
   void OnStart() override { renderers_ = object().GetAllInChildren<Renderer>(Search::All); }
   bool InView() const { return AnyVisible(renderers_); }
+  /// In view and no farther ahead of the player than `sight`.
+  bool InSight(float sight) const;
 
  private:
   std::vector<Ref<Renderer>> renderers_;
@@ -54,6 +60,8 @@ class ObstacleMoving : public Component {
 class ObstacleMoving_Cart : public SeenBase {
  public:
   float speed = 20;
+  /// Started from farther, it would drift back into the group before it and close the last open lane.
+  float sight = 45;
 
  private:
   void OnFrame() override;
@@ -64,6 +72,7 @@ class ObstacleMoving_Cart : public SeenBase {
 class RocketMoving : public SeenBase {
  public:
   float speed = 5;
+  float sight = 45;  // as the cart's
 
  private:
   void OnFrame() override;

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "runner/player/player_controller.h"
 #include "runner/track/game_controller.h"
+#include "runner/track/movers.h"
 
 namespace vornly::runner {
 namespace {
@@ -58,23 +59,9 @@ void ObstacleGenerator::ClearAhead() {
     // A group already passed may stay: it is behind, in the camera's view.
     if (end < playerZ || group->position().z >= spawnZ) return false;
     for (const Ref<Collider>& collider : group->GetAllInChildren<Collider>()) collider->SetEnabled(false);
-    StartRoutine(ShrinkAway(group));
+    StartRoutine(ShrinkAway(group, 0.3f));
     return true;
   });
-}
-
-Routine ObstacleGenerator::ShrinkAway(Ref<Object> group) {
-  constexpr float kSeconds = 0.3f;
-  std::vector<std::pair<Ref<Object>, Vec3>> parts;
-  for (Object* part : group->children()) parts.emplace_back(*part, part->local_scale());
-  for (float t = 0; t < 1 && group; t += Time::Delta() / kSeconds) {
-    const float left = 1 - SmoothStep(0, 1, t);
-    for (const auto& [part, scale] : parts) {
-      if (part) part->SetLocalScale(scale * left);
-    }
-    co_await NextFrame();
-  }
-  if (group) group->Destroy();
 }
 
 void ObjectGroupCreator::OnStart() {

@@ -29,8 +29,6 @@ class ObstacleGenerator : public Component {
 
  private:
   void OnStart() override;
-  /// Rather than vanish in full view, its obstacles shrink to nothing; they no longer collide meanwhile.
-  Routine ShrinkAway(Ref<Object> group);
 };
 
 /// The road's table of obstacle templates; index 0 stands for an empty lane.

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
+#include "engine/ui/draw/glyph_atlas.h"
 #include "engine/ui/overlay.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
@@ -83,6 +84,21 @@ TEST_F(UiDrawingTest, GlyphsOutliveAFullAtlasAndFadesRunOnRealTime) {
   RunFrames(4);
   Draw();
   EXPECT_TRUE(Shows({240, 400}, {0.5f, 0.5f, 1}));
+}
+
+TEST_F(UiDrawingTest, APanelShownLaterFindsItsGlyphsDrawn) {
+  Object& panel = AddBox(root, "Panel", AtPixel({240, 400}, {300, 100})).object();
+  Text& label = panel.AddChild("Label").Add<Text>();
+  label.element().SetSize({300, 100});
+  label.text = "Quokka 0123";
+  label.font_size = 31;
+  panel.SetActive(false);
+  Draw();
+  const int drawn = GlyphsDrawn();
+  EXPECT_GT(drawn, 0) << "drawn as the scene is entered, though hidden";
+  panel.SetActive(true);
+  Draw();
+  EXPECT_EQ(GlyphsDrawn(), drawn) << "showing it holds no frame up";
 }
 
 TEST_F(UiDrawingTest, AWorldCanvasIsUnderTheOverlayAndImmediateCallsAreOverAll) {

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/pop_in.h"
 #include "engine/ui/ui.h"
 #include "ui_fixture.h"
 
@@ -105,6 +106,19 @@ TEST_F(PointerTest, ButtonsDipAndSpringBackWhileTimeStandsStill) {
   Release();
   RunSeconds(1);
   EXPECT_EQ(element.drawn_scale, 1);
+}
+
+TEST_F(PointerTest, APopInThatWaitsTakesNoTapUntilItShows) {
+  Object& panel = AddBox(root, "Panel", AtPixel({100, 100})).object();
+  AddButton(panel, Stretched());
+  panel.SetActive(false);
+  panel.Add<PopIn>().delay = 0.5f;
+  panel.SetActive(true);
+  Click({100, 100});
+  EXPECT_EQ(clicks, 0) << "hidden while the moment before it plays";
+  RunSeconds(0.5f);
+  Click({100, 100});
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerTest, AGroupKeepsOneToggleOnAndTellsTheChosenOneLast) {

@@ -19,7 +19,7 @@ TEST_P(Autopilot, SeesTheObstaclesAndSurvivesTwoMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, Autopilot,
-                         ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::Values(1, 2, 3)));
+                         ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::Range(1, 9)));
 
 }  // namespace
 }  // namespace vornly::testing

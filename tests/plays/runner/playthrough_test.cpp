@@ -40,6 +40,7 @@ class RunnerPlaythrough : public RoadTest {
     }
     ASSERT_TRUE(IsDown());
     ASSERT_TRUE(Until([] { return IsActive("ContinueMenu"); }, 2));
+    Wait(1);  // the crash plays out before the offer can be tapped
   }
 };
 

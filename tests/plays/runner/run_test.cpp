@@ -114,6 +114,20 @@ TEST_F(RunTest, AFlightLandsOnClearRoad) {
   EXPECT_FALSE(IsDown());
 }
 
+TEST_F(RunTest, ACartWaitsInViewUntilThePlayerIsNearThenRolls) {
+  StartEmpty();
+  Object& placed = Ahead("MovingBlocker", 150);
+  placed.SetPosition(placed.position() + Vec3{3, 0, 0});  // beside the player's lane
+  const Ref<Object> cart = placed;
+  const float start = cart->position().z;
+  Wait(2);
+  EXPECT_EQ(cart->position().z, start) << "rolling from afar, it would drift into what lies before it";
+  ASSERT_TRUE(Until([&] { return start - Player().object().position().z < 40; }, 10));
+  Wait(0.5f);
+  ASSERT_TRUE(cart);
+  EXPECT_LT(cart->position().z, start - 2);
+}
+
 TEST_F(RunTest, APadsSomersaultKeepsTheRunAtFullSpeed) {
   StartEmpty();
   Ahead("Pad", 10);

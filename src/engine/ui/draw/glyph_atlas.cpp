@@ -24,7 +24,11 @@ struct Page {
   }
 };
 
+int drawn = 0;
+
 }  // namespace
+
+int GlyphsDrawn() { return drawn; }
 
 const AtlasGlyph& FindGlyph(const GlyphRequest& request) {
   static Page page;
@@ -41,6 +45,7 @@ const AtlasGlyph& FindGlyph(const GlyphRequest& request) {
     corner = page.Reserve(padded);
   }
   page.texture.Write(Gpu::BytesOf(picture.coverage), *corner + 1, picture.size);
+  ++drawn;
   return page.glyphs[key] = {
              page.texture,
              Rect::Between(Vec2(*corner) / float{kPageSide}, Vec2(*corner + padded) / float{kPageSide}),

@@ -16,5 +16,7 @@ struct AtlasGlyph {
 /// Draws it on first use. A full page is dropped for a fresh one, so the answer lasts only until the next
 /// call.
 const AtlasGlyph& FindGlyph(const GlyphRequest& request);
+/// Glyph pictures drawn so far. Each is a small upload that holds its frame up.
+int GlyphsDrawn();
 
 }  // namespace vornly

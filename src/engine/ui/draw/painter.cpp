@@ -41,6 +41,20 @@ void Painter::PaintTree(Object& root, const Affine& to_pixels, std::optional<Rec
   WalkElements(root, WalkFor::Drawing, paint, {to_pixels, 1, area});
 }
 
+void Painter::WarmTree(Object& root, const Affine& to_pixels) {
+  pixels_per_unit_ = Length(to_pixels.x);
+  // A panel that was never shown has not yet joined its visuals to its element.
+  WalkElements(root, WalkFor::Warming, [this](Element& element, const Inherited& state) {
+    to_pixels_ = state.to_canvas;
+    clip_.reset();
+    if (scale() < 1e-4f) return;
+    for (const Ref<Visual>& visual : element.object().GetAll<Visual>()) {
+      tint_ = kWhite;
+      if (visual->HasGlyphs()) visual->Paint(*this, element.rect());
+    }
+  });
+}
+
 void Painter::Paint(const Patch& patch) {
   if (patch.rect.empty() || std::max(patch.bottom.a, patch.top.a) <= 0) return;
   if (patch.radius <= 0 && patch.blur <= 0 && patch.hollow <= 0 && (upright() || patch.texture)) {

@@ -34,6 +34,9 @@ class Painter {
 
   /// Everything at and below `root`, whose own space `to_pixels` maps. Nothing is painted beyond `area`.
   void PaintTree(Object& root, const Affine& to_pixels, std::optional<Rect> area);
+  /// Paints the lettering below `root`, hidden or not, so that the glyphs a panel shown later needs are drawn
+  /// now.
+  void WarmTree(Object& root, const Affine& to_pixels);
 
   /// For visuals. Cuts are in the element's space, and hold until the visual is done.
   std::vector<HalfPlane> cuts;
