@@ -1,5 +1,6 @@
 #include "content/runner/runner_character.h"
 
+#include "content/pet/pet_fur.h"
 #include "content/pet/pet_graph.h"
 #include "engine/anim/animator.h"
 #include "engine/render/model.h"
@@ -72,13 +73,16 @@ void RegisterRunnerAnimals() {
   for (size_t i = 0; i < app::kAnimalNames.size(); ++i) {
     const auto animal = static_cast<PlayerType>(i);
     const std::string model = fmt::format("Animals/{}", NameOf(animal));
-    Template::Register(RunningAnimal(animal), [model](Object& runner) {
+    Template::Register(RunningAnimal(animal), [model, animal](Object& runner) {
       // The spawner sets the root's scale, so the size goes on a child.
-      AddModel(runner.AddChild("Body"), model).SetLocalScale(kRunnerScale);
+      Object& sized = runner.AddChild("Body");
+      AddModel(sized, model).SetLocalScale(kRunnerScale);
+      AddFur(sized, animal);
       runner.Add<Animator>().graph = RunnerGraph();
     });
-    Template::Register(WaitingAnimal(animal), [model](Object& waiting) {
+    Template::Register(WaitingAnimal(animal), [model, animal](Object& waiting) {
       AddModel(waiting, model);
+      AddFur(waiting, animal);
       waiting.Add<Animator>().graph = PetGraph();
     });
   }
