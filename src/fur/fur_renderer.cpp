@@ -126,6 +126,71 @@ void FurRenderer::initialize() {
         fur_mesh_, indices_, DefaultMaterialLoader::loadMotionVectorMaterial(look));
   }
   built_ = true;
+  ++builds_;
+}
+
+Gpu::Buffer FurRenderer::layerStrandsBuffer(int layer) const {
+  return layer >= 0 && layer < static_cast<int>(layers_.size()) ? layers_[layer].strands : Gpu::Buffer();
+}
+
+Gpu::Buffer FurRenderer::clumpsBuffer(int layer, int level) const {
+  if (layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
+  const auto& levels = layers_[layer].clumps;
+  return level >= 0 && level < static_cast<int>(levels.size()) ? levels[level].guides : Gpu::Buffer();
+}
+
+void FurRenderer::copyValuesFromComputeBufferToNativeObject() {
+  for (LayerResources& layer : layers_) {
+    layer.back = std::make_unique<StrandReadBack>();
+    layer.back->Start(layer.strands, layer.strand_count, HairStrand::convertToObject, "hairStrandsBuffer");
+  }
+}
+
+void FurRenderer::copyClumpValuesFromComputeBufferToNativeObject() {
+  for (LayerResources& layer : layers_) {
+    for (ClumpLevel& level : layer.clumps) {
+      level.back = std::make_unique<StrandReadBack>();
+      level.back->Start(level.guides, level.guide_count, HairStrand::convertToObject,
+                        "Clumps in FurContainer");
+    }
+  }
+}
+
+bool FurRenderer::installReadBack() {
+  if (!furContainer || !built_) return true;
+  std::optional<FurContainer> edited;
+  bool done = true;
+  // Answers whether nothing is on its way any more; a count that changed meanwhile drops what arrived.
+  const auto install = [&](std::unique_ptr<StrandReadBack>& back, auto&& strands_of) {
+    if (!back) return true;
+    if (back->ready()) {
+      auto arrived = back->Take();
+      if (!edited) edited.emplace(*furContainer);
+      std::vector<HairStrand>& strands = strands_of(*edited);
+      if (arrived && arrived->size() == strands.size()) strands = std::move(*arrived);
+    } else if (back->pending()) {
+      return false;
+    }
+    back.reset();
+    return true;
+  };
+  for (size_t i = 0; i < layers_.size() && i < furContainer->layerStrandsList.size(); ++i) {
+    done = install(
+               layers_[i].back,
+               [i](FurContainer & fur) -> auto& { return fur.layerStrandsList[i].layerHairStrands; }) &&
+           done;
+    const size_t levels =
+        std::min(layers_[i].clumps.size(), furContainer->layerStrandsList[i].clumpsModifiers.size());
+    for (size_t k = 0; k < levels; ++k) {
+      done = install(
+                 layers_[i].clumps[k].back, [ i, k ](FurContainer & fur) -> auto& {
+                   return fur.layerStrandsList[i].clumpsModifiers[k].clumps;
+                 }) &&
+             done;
+    }
+  }
+  if (edited) furContainer = std::make_shared<const FurContainer>(std::move(*edited));
+  return done;
 }
 
 void FurRenderer::clearResources() {
