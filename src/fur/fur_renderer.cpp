@@ -8,11 +8,13 @@
 #include "fur/colliders.h"
 #include "fur/default_material_loader.h"
 #include "fur/fur_mesh_layout.h"
+#include "fur/grooming/fur_creator.h"
 
 namespace vornly::fur {
 namespace {
 
 constexpr float kBoundsGrowth = 3;  // times the body's size
+constexpr int kPerformanceWarningPolyCount = 128000;
 
 Registry<FurRenderer>& Enabled() {
   static Registry<FurRenderer> enabled;
@@ -84,6 +86,12 @@ void FurRenderer::initialize() {
   const FurContainer& fur = *furContainer;
   current_id_ = fur.id;
   vertices_count_ = fur.getCombinedVerticesCount();
+  if (furRendererSettings.isAlphaSortingEnabled && vertices_count_ > kPerformanceWarningPolyCount) {
+    Log::Warning(
+        "This FurRenderer has a high polygon count and ALPHA SORTING enabled. This is a potential "
+        "performance "
+        "bottleneck.");
+  }
   simulation_ = std::make_unique<VerletSimulation>(vertices_count_);
   for (const HairStrandLayer& layer : fur.layerStrandsList) {
     const CardMeshProperties& shape = layer.cardMeshProperties;
@@ -215,7 +223,11 @@ bool FurRenderer::ReadyToRender() const {
 }
 
 void FurRenderer::updateAndRenderFur() {
-  if (furContainer && current_id_ != furContainer->id) recreateAll();
+  if (furContainer && current_id_ != furContainer->id) {
+    // Grooms made for another coat would be put onto this one.
+    if (FurCreator* tools = object().Get<FurCreator>()) tools->DestroyNow();
+    recreateAll();
+  }
   Camera* camera = getCamera();
   activeLodCameraName = camera ? camera->object().name : "";
   if (!camera) {

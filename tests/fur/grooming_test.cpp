@@ -276,6 +276,11 @@ TEST_F(GroomingTest, LayersAreDuplicatedAndDeletedInBothCoatsAndTheCardPresetSha
   EXPECT_FLOAT_EQ(card.shapeCurve.Evaluate(0.7f), 1);
   Step(fur, 1);
   EXPECT_GT(fur.drawnStrands(), 100);
+
+  fur.furContainer = std::make_shared<const fur::FurContainer>(Coat(10));  // another coat
+  Step(fur, 1);
+  EXPECT_FALSE(fur.object().Get<fur::FurCreator>()) << "its grooms were not made for it";
+  EXPECT_EQ(fur.drawnStrands(), 10);
   EXPECT_EQ(log.TakeErrors(), 0);
 }
 

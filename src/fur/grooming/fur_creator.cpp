@@ -67,12 +67,6 @@ void FurCreator::createComputeBuffers() {
 bool FurCreator::Bind() {
   FurRenderer* fur = furRenderer();
   if (!fur || !fur->furContainer) return false;
-  // Another coat: these grooms are not its own.
-  if (bound_id_ != 0 && fur->furContainer->id != bound_id_) {
-    Destroy();
-    return false;
-  }
-  bound_id_ = fur->furContainer->id;
   MeshRenderer* body = fur->BodyRenderer();
   if (!body || !body->mesh()) return false;
   if (!baker_) baker_ = std::make_unique<MeshBaker>(*body, kForward);  // brushes read no comb
@@ -269,7 +263,6 @@ void FurCreator::Publish(FurContainer coat) {
   FurRenderer* fur = furRenderer();
   if (!fur) return;
   if (fur->furContainer) coat.id = fur->furContainer->id;
-  bound_id_ = coat.id;
   fur->furContainer = std::make_shared<const FurContainer>(std::move(coat));
   if (fur->live()) fur->recreateAll();
 }

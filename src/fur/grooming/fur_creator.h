@@ -21,7 +21,8 @@ struct BrushHit {
 /// The grooming tools, beside the fur renderer on its object: brushes, flood, smoothing and undo on the
 /// device over the renderer's strands, and the placement of strands and guides. Each frame it keeps the
 /// groom buffers current and puts the grooms onto the strands after a change; once enabled, it places
-/// strands on an empty layer. What changes the coat's layers hands the renderer a new coat of the same id.
+/// strands on an empty layer. What changes the coat's layers hands the renderer a new coat of the same id;
+/// the renderer removes the tools when it is given a coat of another.
 /// Main thread only.
 class FurCreator : public Component {
  public:
@@ -109,7 +110,6 @@ class FurCreator : public Component {
 
   std::unique_ptr<MeshBaker> baker_;
   int bound_builds_ = -1;
-  int32_t bound_id_ = 0;
   Gpu::Buffer sums_;
   Gpu::AppendBuffer smoothed_;
   RoutineId placement_ = 0, delayed_copy_ = 0;
