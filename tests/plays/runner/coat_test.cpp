@@ -1,3 +1,4 @@
+#include "drive/targets.h"
 #include "fur/fur_renderer.h"
 #include "support/play_test.h"
 
@@ -13,6 +14,15 @@ TEST_P(RunnerCoatTest, TheChosenAnimalWearsItsCoat) {
   Launch(GetParam());
   Wait(1);
   EXPECT_GE(fur::FurRenderer::StrandsInLatestFrame(), 5000);
+}
+
+TEST_F(PlayTest, OnTheRoadTheRunnersCoatThinsOutSooner) {
+  options.draw = true;
+  Launch("Scene_OneWayRoad");
+  Wait(1);
+  const std::vector<Object*> coats = drive::FindActive("Fur");
+  ASSERT_EQ(coats.size(), 1u);
+  EXPECT_EQ(coats[0]->Get<fur::FurRenderer>()->activeLodName, "LOD 2");
 }
 
 TEST_P(RunnerCoatTest, BelowShaderLevel45ThePlainModelShows) {
