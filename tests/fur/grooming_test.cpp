@@ -244,6 +244,19 @@ TEST_F(GroomingTest, AnEmptyLayerIsPlacedWithItsGuidesOverAFewFrames) {
   Step(fur, 1);
   EXPECT_EQ(fur.drawnStrands(), static_cast<int>(layer.layerHairStrands.size()));
   for (const fur::HairStrand& strand : Drawn(fur)) EXPECT_GT(strand.scale.y, 0);  // groomed on the device
+
+  // Grooms of more layers than the coat has: the active one is placed, with empty ones before it.
+  fur::GroomContainer three;
+  three.layers.resize(3);
+  three.activeLayerIndex = 2;
+  three.layers[2].distanceBetweenStrands = 0.005f;
+  fur::FurCreator& more = Creator(Coat(100), std::move(three));
+  ASSERT_TRUE(Until([&] { return log.Count("Completed calculating strands/cards. Final count: ") > 1; }));
+  const auto& layers = more.furRenderer()->furContainer->layerStrandsList;
+  ASSERT_EQ(layers.size(), 3u);
+  EXPECT_EQ(layers[0].layerHairStrands.size(), 100u);
+  EXPECT_TRUE(layers[1].layerHairStrands.empty());
+  EXPECT_GT(layers[2].layerHairStrands.size(), 100u);
 }
 
 TEST_F(GroomingTest, LayersAreDuplicatedAndDeletedInBothCoatsAndTheCardPresetShapesNewOnes) {

@@ -371,13 +371,10 @@ Routine FurCreator::PlaceStrands() {
 
   FurContainer coat = Coat();
   const size_t count = placed->createdHairStrands.size();
-  if (active >= static_cast<int>(coat.layerStrandsList.size())) {
-    HairStrandLayer& layer = coat.layerStrandsList.emplace_back();
-    layer.layerHairStrands = std::move(placed->createdHairStrands);
-    layer.setupCardShape(groomContainer.isUsingCardPreset);
-  } else {
-    coat.layerStrandsList[active].layerHairStrands = std::move(placed->createdHairStrands);
-  }
+  // Groom layers past the coat's (from a groom file of more) get empty layers before them.
+  while (static_cast<int>(coat.layerStrandsList.size()) <= active)
+    coat.layerStrandsList.emplace_back().setupCardShape(groomContainer.isUsingCardPreset);
+  coat.layerStrandsList[active].layerHairStrands = std::move(placed->createdHairStrands);
   groomContainer.layers[active].strandsGroomOneToOne = std::move(placed->createdStrandGrooms);
 
   if (!groomContainer.layers[active].clumpModifiers.empty()) {
