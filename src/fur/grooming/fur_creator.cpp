@@ -430,7 +430,9 @@ Routine FurCreator::PlaceClumps(FurContainer* coat, MeshData mesh, int layerInde
         .existingHairStrands = std::move(existing),
         .existingGrooms =
             guide_grooms.empty() ? grooms.getExistingGroomsAndPermanentlyDeleted() : guide_grooms,
-        .isClumpJob = true});
+        .isClumpJob = true,
+        .linkTargets =
+            isParentClump ? layer.clumpsModifiers[clumpIndex + 1].clumps : layer.layerHairStrands});
   }
   job_->start();
   while (!job_->isCompleted()) co_await Seconds(0.1f);
@@ -440,12 +442,14 @@ Routine FurCreator::PlaceClumps(FurContainer* coat, MeshData mesh, int layerInde
       clumpIndex >= static_cast<int>(groomContainer.layers[layerIndex].clumpModifiers.size()))
     co_return;
 
-  // The worker handed the guides over; linking them happens here, on the main thread.
+  // The worker placed and linked the guides; they are installed here, on the main thread.
   Log::Info("Add clump guides Complete: {}", placed->createdHairStrands.size());
   HairStrandLayer& layer = coat->layerStrandsList[layerIndex];
   std::vector<HairStrand>& targets =
       isParentClump ? layer.clumpsModifiers[clumpIndex + 1].clumps : layer.layerHairStrands;
-  LinkToClumpGuides(targets, placed->createdHairStrands, mesh);
+  if (placed->linkedClumpIndices.size() == targets.size()) {
+    for (size_t i = 0; i < targets.size(); ++i) targets[i].clumpIndices = placed->linkedClumpIndices[i];
+  }
   layer.clumpsModifiers[clumpIndex].clumps = std::move(placed->createdHairStrands);
   ClumpGroomModifier& level = groomContainer.layers[layerIndex].clumpModifiers[clumpIndex];
   level.strandsGroom = std::move(placed->createdStrandGrooms);
