@@ -305,7 +305,9 @@ void FurRenderer::BuildFur() {
       motion = nullptr;
     }
     simulation_->setupVerlet(fur_bindings_, keywords, motion);
-    Gpu::ComputeProgram::Load("fur/procedural_fur_setup", keywords).DispatchThreads({&fur_bindings_}, count);
+    // A thread a strand: its frame is worked out once for all its vertices.
+    Gpu::ComputeProgram::Load("fur/procedural_fur_setup", keywords)
+        .DispatchThreads({&fur_bindings_}, resources.strand_count);
     simulation_->update(resources.strand_count, resources.rows + 1, start / 2, motion, Time::Delta());
     start += count;
     drawn_strands_ += resources.strand_count;
