@@ -21,6 +21,14 @@ TEST_F(PetFurTest, TheFoxWearsItsCoatThroughASwipe) {
   EXPECT_GE(fur::FurRenderer::StrandsInLatestFrame(), 5000);
 }
 
+TEST_F(PetFurTest, TheFamilyWearTheirCoats) {
+  Launch("MainScene");
+  Wait(1);
+  Play("tap Family\nwait 1\ntap Next\nwait 1\n");
+  EXPECT_TRUE(IsActive("Bear/Fur"));
+  EXPECT_GT(fur::FurRenderer::StrandsInLatestFrame(), 1000);
+}
+
 TEST_F(PetFurTest, BelowShaderLevel45ThePlainModelShows) {
   options.game.engine.shader_level = 40;
   Launch("MainScene");
