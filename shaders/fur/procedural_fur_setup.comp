@@ -1,5 +1,6 @@
 #version 460
-// Builds each strand's card on the posed body: a thread a vertex of the fur mesh.
+// Builds each strand's card on the posed body: a thread a strand, which works out the strand's frame once
+// for all its vertices.
 #pragma keywords _ HAS_CLUMPS
 #pragma keywords _ VERLET_ENABLED
 #pragma keywords _ INIT_VERLET
@@ -44,23 +45,10 @@ void Put(uint at, vec2 value) {
   furMeshBuffer[at + 1] = value.y;
 }
 
-void main() {
-  uint index = gl_GlobalInvocationID.x;
-  if (index >= layerVerticesCount) return;
-  uint strand_index = index / cardMeshVerticesCount;
-  CardVertex card = cardMesh[index % cardMeshVerticesCount];
-  HairStrandStruct strand = hairStrandsBuffer[strand_index];
-  uint rows = cardMeshVerticesCount / (cardSubdivisionsX + 1) - 1;
-
-  StrandFrame frame = FrameOf(strand, float(strand_index));
-  vec3 normal = frame.normal, side = frame.side, along;
-  // Fewer strands far off are a little wider, but not so wide that they stand out from the outline.
-  float width_scale = strand.scaleMatrix[2][2] * objectGlobalScale * sqrt(max(extraScale, 0));
+// One vertex of a strand's card, from the middle of its row and the way the strand grows there.
+void PutVertex(uint index, CardVertex card, HairStrandStruct strand, StrandFrame frame, vec3 center, vec3 along,
+               float width_scale, float segment, float chance) {
   uint row = uint(card.row);
-  vec3 center = StrandCenter(strand, frame, row, rows, objectGlobalScale, along);
-  if (strand.scaleMatrix[0][0] <= 0) center = frame.root, width_scale = 0;  // masked out: nothing to see
-  float segment = kCardHeight * strand.scaleMatrix[1][1] * objectGlobalScale / float(rows);
-
 #ifdef HAS_CLUMPS
   if (strand.clumpIndices >= 0) {
     uint point = min(uint(strand.clumpIndices) * clumpYCoordinates + row, uint(clumpPointsPosition.length()) - 1);
@@ -69,6 +57,7 @@ void main() {
   }
 #endif
 
+  vec3 side = frame.side, normal = frame.normal;
   vec3 place = center + side * (card.position.z * width_scale);
   vec3 facing = cross(along, side);
   facing = dot(facing, normal) < 0 ? -facing : facing;
@@ -88,7 +77,7 @@ void main() {
   Put(at + 14, card.uv + strand.uvOffset);
   Put(at + 16, strand.uv);
   Put(at + 18, card.uv2);
-  Put(at + 20, vec2(Hash(frame.seed + 3.1), strand.windContribution));
+  Put(at + 20, vec2(chance, strand.windContribution));
 
 #ifdef VERLET_ENABLED
   if (card.column == 0) {
@@ -103,4 +92,33 @@ void main() {
 #endif
   }
 #endif
+}
+
+void main() {
+  uint strand_index = gl_GlobalInvocationID.x;
+  if (strand_index >= layerVerticesCount / cardMeshVerticesCount) return;
+  HairStrandStruct strand = hairStrandsBuffer[strand_index];
+  uint columns = cardSubdivisionsX + 1;
+  uint rows = cardMeshVerticesCount / columns - 1;
+
+  StrandFrame frame = FrameOf(strand, float(strand_index));
+  // Fewer strands far off are a little wider, but not so wide that they stand out from the outline.
+  float width_scale = strand.scaleMatrix[2][2] * objectGlobalScale * sqrt(max(extraScale, 0));
+  float segment = kCardHeight * strand.scaleMatrix[1][1] * objectGlobalScale / float(rows);
+  bool masked = strand.scaleMatrix[0][0] <= 0;  // nothing to see
+  if (masked) width_scale = 0;
+  float chance = Hash(frame.seed + 3.1);
+
+  // Up the strand row by row, leaning further into the comb toward the tip.
+  float lean = StrandLean(strand, frame), curl = StrandCurl(strand);
+  vec3 center = frame.root, along = normalize(frame.normal + frame.comb * lean);
+  for (uint row = 0; row <= rows; ++row) {
+    for (uint column = 0; column < columns; ++column) {
+      uint vertex = row * columns + column;
+      PutVertex(strand_index * cardMeshVerticesCount + vertex, cardMesh[vertex], strand, frame,
+                masked ? frame.root : center, along, width_scale, segment, chance);
+    }
+    along = normalize(frame.normal + frame.comb * (lean + curl * (float(row) + 0.5) / float(rows)));
+    center += along * segment;
+  }
 }

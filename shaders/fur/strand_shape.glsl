@@ -40,10 +40,16 @@ StrandFrame FrameOf(HairStrandStruct strand, float index) {
   return StrandFrame(root, normal, comb, side, seed);
 }
 
+// How far the strand leans into the comb at its root, and how much further it curls toward the tip.
+float StrandLean(HairStrandStruct strand, StrandFrame frame) {
+  return 0.75 * strand.bend.x * (0.8 + 0.4 * Hash(frame.seed + 1.7));
+}
+float StrandCurl(HairStrandStruct strand) { return 0.9 * strand.bend.y; }
+
 // Up the strand to a row, leaning further into the comb toward the tip. `along` is its way there.
 vec3 StrandCenter(HairStrandStruct strand, StrandFrame frame, uint row, uint rows, float scale, out vec3 along) {
   float segment = kCardHeight * strand.scaleMatrix[1][1] * scale / float(rows);
-  float lean = 0.75 * strand.bend.x * (0.8 + 0.4 * Hash(frame.seed + 1.7)), curl = 0.9 * strand.bend.y;
+  float lean = StrandLean(strand, frame), curl = StrandCurl(strand);
   vec3 center = frame.root;
   along = normalize(frame.normal + frame.comb * lean);
   for (uint r = 0; r < row; ++r) {

@@ -1,4 +1,5 @@
 #version 460
+#extension GL_EXT_control_flow_attributes : require
 // Moves the strands: a thread a strand, from the root to the tip, then writes their cards.
 #pragma keywords _ INIT_VERLET
 #pragma keywords _ HAS_COLLIDERS
@@ -38,6 +39,38 @@ void PutPlace(uint vertex, vec3 place) {
   furMeshBuffer[at + 2] = place.z;
 }
 
+// Points a strand holds in registers while it is solved; longer strands are solved in memory.
+const uint kHeld = 8;
+
+// Where node i of the strand from `first` goes before the constraints: on as it moved, pushed, and held
+// toward its rest place near the root. Leaves it `previous`, and gives its rest place and segment length.
+vec3 Carried(uint first, uint i, vec3 push, out vec3 rest_place, out float span) {
+  uint node = first + i;
+  RestPosition rest = _RestPositions[node];
+  vec3 now = verletNodes[node].position.xyz;
+  vec3 moved = (now - verletNodes[node].previous.xyz) * _Decay;
+  vec3 next = mix(rest.center.xyz, now + moved + push, rest.half_side.w);  // rows near the root follow less
+  if (i < numberOfFixedNodesInStrand + 1) next = rest.center.xyz;
+  verletNodes[node].previous = vec4(now, 0);
+  rest_place = rest.center.xyz, span = rest.center.w;
+  return next;
+}
+
+// One pass on node i: toward its rest shape from its parent, at its length from it, and out of colliders.
+vec3 Constrained(vec3 place, vec3 parent, vec3 parent_rest, vec3 rest, float span, uint i, uint last) {
+  float stiffness = mix(shapeConstraintRoot, shapeConstraintTip, float(i) / float(last)) * 0.01;
+  place = mix(place, parent + (rest - parent_rest), clamp(stiffness * stepSize * 4, 0, 1));
+  vec3 reach = place - parent;
+  float length_now = length(reach);
+  place = parent + (length_now > 1e-9 ? reach / length_now : rest - parent_rest) * span;
+  place = OutOfColliders(place, CollidersCount, collisionMargin);
+#ifdef COLLIDE_WITH_SOURCE_MESH
+  float inside = collisionMargin - DistanceAt(place);
+  if (inside > 0) place += GradientAt(place) * inside;
+#endif
+  return place;
+}
+
 void main() {
   uint strand = gl_GlobalInvocationID.x;
   if (strand >= strandsCount) return;
@@ -49,38 +82,45 @@ void main() {
   float dt = clamp(deltaTime, 0, 1.0 / 20);
   vec3 root = _RestPositions[first].center.xyz;
   vec3 push = (_Gravity.xyz + WindAt(root, WindDirection.xyz, WindStrength, WindGust, time)) * (dt * dt);
-
-  // Carry on as it moved, then pull and keep the length, root first.
   verletNodes[first].previous = verletNodes[first].position;
   verletNodes[first].position = vec4(root, 0);
-  for (uint i = 1; i <= last; ++i) {
-    uint node = first + i;
-    RestPosition rest = _RestPositions[node];
-    vec3 now = verletNodes[node].position.xyz;
-    vec3 moved = (now - verletNodes[node].previous.xyz) * _Decay;
-    vec3 next = mix(rest.center.xyz, now + moved + push, rest.half_side.w);  // rows near the root follow less
-    if (i < numberOfFixedNodesInStrand + 1) next = rest.center.xyz;
-    verletNodes[node].previous = vec4(now, 0);
-    verletNodes[node].position = vec4(next, 0);
-  }
-  for (uint iteration = 0; iteration < solverIterations; ++iteration) {
-    vec3 parent = verletNodes[first].position.xyz, parent_rest = _RestPositions[first].center.xyz;
+
+  if (last < kHeld) {
+    // A short strand's points stay in registers through every pass: the loops run to a constant, so each
+    // index is known where it is used.
+    vec3 place[kHeld], rest[kHeld];
+    float span[kHeld];
+    place[0] = root, rest[0] = root, span[0] = 0;
+    [[unroll]] for (uint i = 1; i < kHeld; ++i) {
+      if (i > last) break;
+      place[i] = Carried(first, i, push, rest[i], span[i]);
+    }
+    for (uint iteration = 0; iteration < solverIterations; ++iteration) {
+      [[unroll]] for (uint i = 1; i < kHeld; ++i) {
+        if (i > last) break;
+        place[i] = Constrained(place[i], place[i - 1], rest[i - 1], rest[i], span[i], i, last);
+      }
+    }
+    [[unroll]] for (uint i = 1; i < kHeld; ++i) {
+      if (i > last) break;
+      verletNodes[first + i].position = vec4(place[i], 0);
+    }
+  } else {
+    // Carry on as it moved, then pull and keep the length, root first.
     for (uint i = 1; i <= last; ++i) {
-      uint node = first + i;
-      RestPosition rest = _RestPositions[node];
-      vec3 place = verletNodes[node].position.xyz;
-      float stiffness = mix(shapeConstraintRoot, shapeConstraintTip, float(i) / float(last)) * 0.01;
-      place = mix(place, parent + (rest.center.xyz - parent_rest), clamp(stiffness * stepSize * 4, 0, 1));
-      vec3 reach = place - parent;
-      float span = length(reach);
-      place = parent + (span > 1e-9 ? reach / span : rest.center.xyz - parent_rest) * rest.center.w;
-      place = OutOfColliders(place, CollidersCount, collisionMargin);
-#ifdef COLLIDE_WITH_SOURCE_MESH
-      float inside = collisionMargin - DistanceAt(place);
-      if (inside > 0) place += GradientAt(place) * inside;
-#endif
-      verletNodes[node].position = vec4(place, 0);
-      parent = place, parent_rest = rest.center.xyz;
+      vec3 rest;
+      float span;
+      verletNodes[first + i].position = vec4(Carried(first, i, push, rest, span), 0);
+    }
+    for (uint iteration = 0; iteration < solverIterations; ++iteration) {
+      vec3 parent = verletNodes[first].position.xyz, parent_rest = root;
+      for (uint i = 1; i <= last; ++i) {
+        RestPosition rest = _RestPositions[first + i];
+        vec3 place = Constrained(verletNodes[first + i].position.xyz, parent, parent_rest, rest.center.xyz,
+                                 rest.center.w, i, last);
+        verletNodes[first + i].position = vec4(place, 0);
+        parent = place, parent_rest = rest.center.xyz;
+      }
     }
   }
 #else

@@ -38,6 +38,9 @@ Asset<Material> loadDefaultMaterial(const std::string& materialPostfix, const Ma
     fur = FurMaterial(Material::Blend::Cutout, false);
   } else if (name == "HighDefinitionDefaultFurStrands") {
     fur = FurMaterial(Material::Blend::Transparent, true);
+  } else if (name.ends_with("DefaultFurCards")) {
+    // The card preset's few broad cards blend at their edges, drawn far to near.
+    fur = FurMaterial(Material::Blend::Transparent, !IsUniversalPipeline());
   } else {
     Log::Error("Could not find the fur shaders for this pipeline: no material {}", name);
     return nullptr;

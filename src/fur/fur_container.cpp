@@ -192,6 +192,19 @@ int FurContainer::getLayerStrandsCount(int index) const {
   return static_cast<int>(layerStrandsList[std::clamp(index, 0, last)].layerHairStrands.size());
 }
 
+void HairStrandLayer::setupCardShape(bool isUsingCardPreset) {
+  if (!isUsingCardPreset) return;
+  cardMeshProperties.shapeCurve = Curve::Linear(1, 1);
+  cardMeshProperties.cardSubdivisionsY = 3;
+}
+
+void FurContainer::removeClumpModifier(int layerIndex, int clumpIndex) {
+  if (layerIndex < 0 || layerIndex >= static_cast<int>(layerStrandsList.size())) return;
+  auto& levels = layerStrandsList[layerIndex].clumpsModifiers;
+  if (clumpIndex >= 0 && clumpIndex < static_cast<int>(levels.size()))
+    levels.erase(levels.begin() + clumpIndex);
+}
+
 void FurContainer::removeLayer(int index) {
   if (index >= 0 && index < static_cast<int>(layerStrandsList.size()))
     layerStrandsList.erase(layerStrandsList.begin() + index);

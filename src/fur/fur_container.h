@@ -77,6 +77,8 @@ struct HairStrandLayer {
   std::string layerName;
 
   bool hasClumps() const { return !clumpsModifiers.empty(); }
+  /// With the card preset: cards of three rows, as wide at the tip as at the root.
+  void setupCardShape(bool isUsingCardPreset);
   /// Shares the strands, copies the levels and the card; the rest keeps a new layer's defaults.
   HairStrandLayer Clone() const;
 };
@@ -104,6 +106,7 @@ struct FurContainer {
   int getLayerStrandsCount(int index) const;
   void removeLayer(int index);
   void duplicateLayer(int index);
+  void removeClumpModifier(int layerIndex, int clumpIndex);
 
   /// The compact file; none, with a logged line, when it is truncated, foreign or of another version.
   std::string Serialize() const;

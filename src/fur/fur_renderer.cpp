@@ -8,11 +8,13 @@
 #include "fur/colliders.h"
 #include "fur/default_material_loader.h"
 #include "fur/fur_mesh_layout.h"
+#include "fur/grooming/fur_creator.h"
 
 namespace vornly::fur {
 namespace {
 
 constexpr float kBoundsGrowth = 3;  // times the body's size
+constexpr int kPerformanceWarningPolyCount = 128000;
 
 Registry<FurRenderer>& Enabled() {
   static Registry<FurRenderer> enabled;
@@ -84,6 +86,12 @@ void FurRenderer::initialize() {
   const FurContainer& fur = *furContainer;
   current_id_ = fur.id;
   vertices_count_ = fur.getCombinedVerticesCount();
+  if (furRendererSettings.isAlphaSortingEnabled && vertices_count_ > kPerformanceWarningPolyCount) {
+    Log::Warning(
+        "This FurRenderer has a high polygon count and ALPHA SORTING enabled. This is a potential "
+        "performance "
+        "bottleneck.");
+  }
   simulation_ = std::make_unique<VerletSimulation>(vertices_count_);
   for (const HairStrandLayer& layer : fur.layerStrandsList) {
     const CardMeshProperties& shape = layer.cardMeshProperties;
@@ -126,6 +134,71 @@ void FurRenderer::initialize() {
         fur_mesh_, indices_, DefaultMaterialLoader::loadMotionVectorMaterial(look));
   }
   built_ = true;
+  ++builds_;
+}
+
+Gpu::Buffer FurRenderer::layerStrandsBuffer(int layer) const {
+  return layer >= 0 && layer < static_cast<int>(layers_.size()) ? layers_[layer].strands : Gpu::Buffer();
+}
+
+Gpu::Buffer FurRenderer::clumpsBuffer(int layer, int level) const {
+  if (layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
+  const auto& levels = layers_[layer].clumps;
+  return level >= 0 && level < static_cast<int>(levels.size()) ? levels[level].guides : Gpu::Buffer();
+}
+
+void FurRenderer::copyValuesFromComputeBufferToNativeObject() {
+  for (LayerResources& layer : layers_) {
+    layer.back = std::make_unique<StrandReadBack>();
+    layer.back->Start(layer.strands, layer.strand_count, HairStrand::convertToObject, "hairStrandsBuffer");
+  }
+}
+
+void FurRenderer::copyClumpValuesFromComputeBufferToNativeObject() {
+  for (LayerResources& layer : layers_) {
+    for (ClumpLevel& level : layer.clumps) {
+      level.back = std::make_unique<StrandReadBack>();
+      level.back->Start(level.guides, level.guide_count, HairStrand::convertToObject,
+                        "Clumps in FurContainer");
+    }
+  }
+}
+
+bool FurRenderer::installReadBack() {
+  if (!furContainer || !built_) return true;
+  std::optional<FurContainer> edited;
+  bool done = true;
+  // Answers whether nothing is on its way any more; a count that changed meanwhile drops what arrived.
+  const auto install = [&](std::unique_ptr<StrandReadBack>& back, auto&& strands_of) {
+    if (!back) return true;
+    if (back->ready()) {
+      auto arrived = back->Take();
+      if (!edited) edited.emplace(*furContainer);
+      std::vector<HairStrand>& strands = strands_of(*edited);
+      if (arrived && arrived->size() == strands.size()) strands = std::move(*arrived);
+    } else if (back->pending()) {
+      return false;
+    }
+    back.reset();
+    return true;
+  };
+  for (size_t i = 0; i < layers_.size() && i < furContainer->layerStrandsList.size(); ++i) {
+    done = install(
+               layers_[i].back,
+               [i](FurContainer & fur) -> auto& { return fur.layerStrandsList[i].layerHairStrands; }) &&
+           done;
+    const size_t levels =
+        std::min(layers_[i].clumps.size(), furContainer->layerStrandsList[i].clumpsModifiers.size());
+    for (size_t k = 0; k < levels; ++k) {
+      done = install(
+                 layers_[i].clumps[k].back, [ i, k ](FurContainer & fur) -> auto& {
+                   return fur.layerStrandsList[i].clumpsModifiers[k].clumps;
+                 }) &&
+             done;
+    }
+  }
+  if (edited) furContainer = std::make_shared<const FurContainer>(std::move(*edited));
+  return done;
 }
 
 void FurRenderer::clearResources() {
@@ -150,7 +223,11 @@ bool FurRenderer::ReadyToRender() const {
 }
 
 void FurRenderer::updateAndRenderFur() {
-  if (furContainer && current_id_ != furContainer->id) recreateAll();
+  if (furContainer && current_id_ != furContainer->id) {
+    // Grooms made for another coat would be put onto this one.
+    if (FurCreator* tools = object().Get<FurCreator>()) tools->DestroyNow();
+    recreateAll();
+  }
   Camera* camera = getCamera();
   activeLodCameraName = camera ? camera->object().name : "";
   if (!camera) {
@@ -228,7 +305,9 @@ void FurRenderer::BuildFur() {
       motion = nullptr;
     }
     simulation_->setupVerlet(fur_bindings_, keywords, motion);
-    Gpu::ComputeProgram::Load("fur/procedural_fur_setup", keywords).DispatchThreads({&fur_bindings_}, count);
+    // A thread a strand: its frame is worked out once for all its vertices.
+    Gpu::ComputeProgram::Load("fur/procedural_fur_setup", keywords)
+        .DispatchThreads({&fur_bindings_}, resources.strand_count);
     simulation_->update(resources.strand_count, resources.rows + 1, start / 2, motion, Time::Delta());
     start += count;
     drawn_strands_ += resources.strand_count;

@@ -12,6 +12,7 @@
 #include "fur/fur_container.h"
 #include "fur/mesh_baker.h"
 #include "fur/motion_vector_object.h"
+#include "fur/read_back.h"
 #include "fur/sdf_collider.h"
 #include "fur/sdf_collider_common.h"
 #include "fur/verlet_simulation.h"
@@ -59,15 +60,31 @@ class FurRenderer : public Renderer {
   void recreateAll();
   MeshRenderer* BodyRenderer() const;
 
+  /// The device's strands of a layer and of its levels of guides, which the grooming tools change: none
+  /// before the coat is built, nor for a layer or level without strands.
+  Gpu::Buffer layerStrandsBuffer(int layer) const;
+  Gpu::Buffer clumpsBuffer(int layer, int level) const;
+  /// Counts the builds, so that whoever holds those buffers knows when they are new.
+  int builds() const { return builds_; }
+  /// Start reading the strands, or the guides, back, to be converted on workers.
+  void copyValuesFromComputeBufferToNativeObject();
+  void copyClumpValuesFromComputeBufferToNativeObject();
+  /// Installs what has arrived in a copy of the coat that keeps its id, so nothing is built again. Answers
+  /// whether nothing is still on its way.
+  bool installReadBack();
+
   Bounds bounds() const override;
 
  private:
+  using StrandReadBack = ReadBack<HairStrand, HairStrandStruct>;
   struct ClumpLevel {
     Gpu::Buffer guides, points, attraction;
     int guide_count = 0;
+    std::unique_ptr<StrandReadBack> back;
   };
   struct LayerResources {
     Gpu::Buffer strands;
+    std::unique_ptr<StrandReadBack> back;
     std::vector<ClumpLevel> clumps;
     std::unique_ptr<MeshBaker> card;
     int card_vertices = 0, columns = 1, rows = 1, strand_count = 0;
@@ -89,6 +106,7 @@ class FurRenderer : public Renderer {
 
   int32_t current_id_ = 0;
   bool built_ = false;
+  int builds_ = 0;
   std::unique_ptr<MeshBaker> mesh_baker_;
   std::unique_ptr<VerletSimulation> simulation_;
   std::unique_ptr<CullAndSortController> cull_;

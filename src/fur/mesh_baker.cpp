@@ -58,7 +58,8 @@ std::optional<MeshProperties> MeshBaker::rayCast(const Ray& worldRay) const {
   Gpu::ComputeProgram::Load("fur/mesh_baker_ray_cast")
       .DispatchThreads({&bindings}, mesh_->data().triangle_count());
   const auto found = hits.records.Read<MeshProperties>();
-  const int count = std::min<int>(hits.counter.Read<uint32_t>()[0], kHits);
+  constexpr int kHitsRead = 6;  // the nearest of these is near enough for a brush
+  const int count = std::min<int>(hits.counter.Read<uint32_t>()[0], kHitsRead);
   std::optional<MeshProperties> nearest;
   for (int i = 0; i < count; ++i) {
     if (!nearest ||

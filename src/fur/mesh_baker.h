@@ -25,7 +25,7 @@ class MeshBaker {
   bool isSkinnedMesh() const;
   /// The root bone's when skinned.
   Vec3 getObjectPosition() const;
-  /// The hit nearest the ray's origin, in the world, of the first ten that the device finds; its tangent
+  /// The hit nearest the ray's origin, in the world, of the first six that the device finds; its tangent
   /// holds the triangle's weights and, in w, the triangle. Waits for the device.
   std::optional<MeshProperties> rayCast(const Ray& worldRay) const;
   const Gpu::Buffer& bakedMesh() const { return baked_; }

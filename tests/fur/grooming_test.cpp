@@ -15,8 +15,8 @@ constexpr float kBrushSize = 0.2f;
 
 class GroomingTest : public FurTest {
  protected:
-  bool Until(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 100; ++frame) {
+  bool Until(const std::function<bool()>& done, int frames = 300) {
+    for (int frame = 0; frame < frames; ++frame) {
       RunFrames(1);
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -24,16 +24,27 @@ class GroomingTest : public FurTest {
     return false;
   }
 
-  fur::FurCreator Creator() {
+  /// The tools beside a renderer of `coat` on a plain wall.
+  fur::FurCreator& Creator(fur::FurContainer coat = Coat(100), fur::GroomContainer groom = {}) {
     Object& body = Object::Create("Plain");
-    auto& renderer = body.Add<MeshRenderer>();
-    renderer.SetMesh(Mesh::Create(Wall()));
-    fur::FurCreator creator(Coat(100), {}, renderer);
+    body.Add<MeshRenderer>().SetMesh(Mesh::Create(Wall()));
+    body.Add<fur::FurRenderer>([&](fur::FurRenderer& fur) {
+      fur.furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
+    });
+    auto& creator =
+        body.Add<fur::FurCreator>([&](fur::FurCreator& tools) { tools.groomContainer = std::move(groom); });
     fur::PainterProperties& painter = creator.getPainterProperties();
     painter.brushSize = kBrushSize;
     painter.brushFalloff = 0.2f;
     painter.brushOpacity = 1;
     return creator;
+  }
+
+  static std::vector<fur::HairStrand> Drawn(const fur::FurRenderer& fur, int layer = 0) {
+    std::vector<fur::HairStrand> strands;
+    for (const fur::HairStrandStruct& record : fur.layerStrandsBuffer(layer).Read<fur::HairStrandStruct>())
+      strands.push_back(fur::HairStrand::convertToObject(record));
+    return strands;
   }
 
   static Vec3 RootOf(const fur::HairStrand& strand) {
@@ -68,14 +79,14 @@ TEST_F(GroomingTest, EachBrushChangesWhatItShouldInsideItsReachAndNothingOutside
       {PaintType::COLOR_OVERRIDE, [](const StrandGroom& g) { return g.overrideColor.r; }},
   };
   for (const Case& brush : cases) {
-    fur::FurCreator creator = Creator();
+    fur::FurCreator& creator = Creator();
     fur::PainterProperties& painter = creator.getPainterProperties();
     painter.type = brush.type;
     painter.painterMagnitudeIntensity = 0.9f, painter.clumpMaskIntensity = 0.1f,
     painter.overrideColor = {1, 0, 0, 1};
     painter.resetWidthAmount = 0.9f;
     creator.paintGroom({kBrushAt, kForward}, kBrushAt + Vec3(0, -0.1f, 0));  // a stroke downward
-    const auto [coat, groom] = std::move(creator).Finish();
+    const auto [coat, groom] = creator.Finish();
     const auto& strands = coat.layerStrandsList[0].layerHairStrands;
     const auto& grooms = groom.layers[0].strandsGroomOneToOne;
     const float neutral = brush.field(StrandGroom::zero());
@@ -96,7 +107,7 @@ TEST_F(GroomingTest, EachBrushChangesWhatItShouldInsideItsReachAndNothingOutside
 }
 
 TEST_F(GroomingTest, SmoothingEvensOutTheFlowsItReachesAndFloodReachesThemAll) {
-  fur::FurCreator creator = Creator();
+  fur::FurCreator& creator = Creator();
   fur::PainterProperties& painter = creator.getPainterProperties();
   painter.type = PaintType::DIRECTION_ROOT;
   painter.brushSize = 0.12f;
@@ -108,7 +119,7 @@ TEST_F(GroomingTest, SmoothingEvensOutTheFlowsItReachesAndFloodReachesThemAll) {
   painter.painterMagnitudeIntensity = 0.8f;
   painter.brushOpacity = 1;
   creator.flood();
-  const auto [coat, groom] = std::move(creator).Finish();
+  const auto [coat, groom] = creator.Finish();
 
   float least = 1, most = 0;
   for (size_t i = 0; i < coat.layerStrandsList[0].layerHairStrands.size(); ++i) {
@@ -122,30 +133,32 @@ TEST_F(GroomingTest, SmoothingEvensOutTheFlowsItReachesAndFloodReachesThemAll) {
 }
 
 TEST_F(GroomingTest, MaskedStrandsDrawNothingAndUndoBringsThemBack) {
-  fur::FurCreator creator = Creator();
+  fur::FurCreator& creator = Creator();
   creator.getPainterProperties().type = PaintType::DELETE_FUR;
   creator.appendUndo();
   creator.paintGroom({kBrushAt, kForward}, kBrushAt);
   EXPECT_TRUE(creator.undo());
   EXPECT_FALSE(creator.undo());  // nothing older
-  const auto [coat, groom] = std::move(creator).Finish();
+  const auto [coat, groom] = creator.Finish();
   for (const fur::HairStrand& strand : coat.layerStrandsList[0].layerHairStrands)
     EXPECT_EQ(strand.scale.x, 1);
 
-  fur::FurCreator painted = Creator();
+  fur::FurCreator& painted = Creator();
   painted.getPainterProperties().type = PaintType::DELETE_FUR;
   painted.paintGroom({kBrushAt, kForward}, kBrushAt);
-  auto [masked, masked_groom] = std::move(painted).Finish();
+  auto [masked, masked_groom] = painted.Finish();
   int hidden = 0;
   for (const fur::HairStrand& strand : masked.layerStrandsList[0].layerHairStrands)
     hidden += strand.scale.x <= 0;
   EXPECT_GT(hidden, 3);
 
-  fur::FurCreator again = Creator();
+  fur::FurCreator& again = Creator();
   again.getPainterProperties().type = PaintType::DELETE_FUR;
   again.paintGroom({kBrushAt, kForward}, kBrushAt);
-  again.permanentlyDeleteMaskedStrands();
-  const auto [kept, kept_groom] = std::move(again).Finish();
+  bool ended = false;
+  again.permanentlyDeleteMaskedStrands([&] { ended = true; });
+  ASSERT_TRUE(Until([&] { return ended; }));
+  const auto [kept, kept_groom] = again.Finish();
   EXPECT_EQ(kept.layerStrandsList[0].layerHairStrands.size(), 100u - hidden);
   EXPECT_EQ(kept_groom.layers[0].permanentlyDeletedStrands.size(), static_cast<size_t>(hidden));
   EXPECT_EQ(kept_groom.layers[0].permanentlyDeletedGrooms.size(), static_cast<size_t>(hidden));
@@ -162,22 +175,126 @@ TEST_F(GroomingTest, MaskedStrandsDrawNothingAndUndoBringsThemBack) {
 }
 
 TEST_F(GroomingTest, ThreadedReadBackHandsTheStrandsOverToBeInstalled) {
-  fur::FurCreator creator = Creator();
+  fur::FurCreator& creator = Creator();
   creator.getPainterProperties().type = PaintType::DELETE_FUR;
   creator.paintGroom({kBrushAt, kForward}, kBrushAt);
   creator.copyBuffersToNative();
   EXPECT_FALSE(creator.installReadBack());  // nothing has arrived in this frame
   ASSERT_TRUE(Until([&] { return creator.installReadBack(); }));
   int masked = 0;
-  for (const fur::HairStrand& strand : creator.furContainer().layerStrandsList[0].layerHairStrands)
+  for (const fur::HairStrand& strand :
+       creator.furRenderer()->furContainer->layerStrandsList[0].layerHairStrands)
     masked += strand.scale.x <= 0;
   EXPECT_GT(masked, 3);
 
-  {
-    fur::FurCreator dropped = Creator();
-    dropped.copyBuffersToNative();
-  }  // gone before its read-back arrives
+  fur::FurCreator& dropped = Creator();
+  dropped.copyBuffersToNative();
+  dropped.object().DestroyNow();  // gone before its read-back arrives
   RunFrames(2);
+}
+
+TEST_F(GroomingTest, EachFrameAChangedGroomReachesTheDrawnStrands) {
+  fur::FurCreator& creator = Creator();
+  const fur::FurRenderer& fur = *creator.furRenderer();
+  RunFrames(1);
+  const float before = Drawn(fur)[0].scale.y;
+  auto& grooms = creator.getActiveLayer().strandsGroomOneToOne;
+  ASSERT_EQ(grooms.size(), 100u);
+  for (size_t i = 0; i < grooms.size(); i += 2) {
+    StrandGroom changed = *grooms[i];
+    changed.scale.y = 0.9f, changed.isErased = 1;
+    grooms[i] = std::make_shared<const StrandGroom>(changed);
+  }
+  creator.groomContainer.invalidate();
+  creator.needsUpdate = true;
+  RunFrames(1);
+  EXPECT_FALSE(creator.needsUpdate);
+  const std::vector<fur::HairStrand> drawn = Drawn(fur);
+  EXPECT_NE(drawn[0].scale.y, before);
+  for (size_t i = 0; i < drawn.size(); ++i)
+    EXPECT_EQ(drawn[i].scale.x <= 0, i % 2 == 0) << "erased every other one, strand " << i;
+}
+
+TEST_F(GroomingTest, AnEmptyLayerIsPlacedWithItsGuidesOverAFewFrames) {
+  fur::GroomContainer groom;
+  groom.getActiveLayer().distanceBetweenStrands = 0.005f;
+  groom.getActiveLayer().addClumpModifier();
+  groom.getActiveLayer().addClumpModifier();
+  groom.getActiveLayer().clumpModifiers[0].clumpsSpacing = 0.4f;
+  groom.getActiveLayer().clumpModifiers[1].clumpsSpacing = 0.2f;
+  fur::FurCreator& creator = Creator({}, std::move(groom));
+  fur::FurRenderer& fur = *creator.furRenderer();
+  const int32_t id = fur.furContainer->id;
+  ASSERT_TRUE(Until([&] { return log.Count("Completed calculating strands/cards. Final count: ") > 0; }));
+  EXPECT_EQ(log.Count("Add clump guides Complete: "), 2);  // the finer level first
+  ASSERT_EQ(fur.furContainer->layerStrandsList.size(), 1u);
+  EXPECT_EQ(fur.furContainer->id, id);
+  const fur::HairStrandLayer& layer = fur.furContainer->layerStrandsList[0];
+  EXPECT_GT(layer.layerHairStrands.size(), 100u);
+  EXPECT_EQ(creator.getActiveLayer().strandsGroomOneToOne.size(), layer.layerHairStrands.size());
+  ASSERT_EQ(layer.clumpsModifiers.size(), 2u);
+  const auto& coarse = layer.clumpsModifiers[0].clumps;
+  const auto& fine = layer.clumpsModifiers[1].clumps;
+  EXPECT_LT(coarse.size(), fine.size());
+  for (const fur::HairStrand& strand : layer.layerHairStrands)
+    EXPECT_THAT(strand.clumpIndices, ::testing::AllOf(::testing::Ge(0), ::testing::Lt(int(fine.size()))));
+  for (const fur::HairStrand& guide : fine)
+    EXPECT_THAT(guide.clumpIndices, ::testing::AllOf(::testing::Ge(0), ::testing::Lt(int(coarse.size()))));
+  EXPECT_FALSE(creator.IsFurStrandsProgressVisible);
+  Step(fur, 1);
+  EXPECT_EQ(fur.drawnStrands(), static_cast<int>(layer.layerHairStrands.size()));
+  for (const fur::HairStrand& strand : Drawn(fur)) EXPECT_GT(strand.scale.y, 0);  // groomed on the device
+
+  // Grooms of more layers than the coat has: the active one is placed, with empty ones before it.
+  fur::GroomContainer three;
+  three.layers.resize(3);
+  three.activeLayerIndex = 2;
+  three.layers[2].distanceBetweenStrands = 0.005f;
+  fur::FurCreator& more = Creator(Coat(100), std::move(three));
+  ASSERT_TRUE(Until([&] { return log.Count("Completed calculating strands/cards. Final count: ") > 1; }));
+  const auto& layers = more.furRenderer()->furContainer->layerStrandsList;
+  ASSERT_EQ(layers.size(), 3u);
+  EXPECT_EQ(layers[0].layerHairStrands.size(), 100u);
+  EXPECT_TRUE(layers[1].layerHairStrands.empty());
+  EXPECT_GT(layers[2].layerHairStrands.size(), 100u);
+}
+
+TEST_F(GroomingTest, LayersAreDuplicatedAndDeletedInBothCoatsAndTheCardPresetShapesNewOnes) {
+  fur::FurCreator& creator = Creator();
+  fur::FurRenderer& fur = *creator.furRenderer();
+  std::string toast;
+  creator.showToastMessage = [&](const std::string& text) { toast = text; };
+  creator.duplicateLayer(0);
+  ASSERT_TRUE(Until([&] { return fur.furContainer->layerStrandsList.size() == 2; }));
+  EXPECT_EQ(toast, "Layer Duplicated. You may need to groom to see the new Layer!");
+  EXPECT_EQ(creator.groomContainer.layers.size(), 2u);
+  EXPECT_EQ(creator.groomContainer.activeLayerIndex, 1);
+  Step(fur, 1);
+  EXPECT_EQ(fur.drawnStrands(), 200);
+
+  creator.deleteLayer(0);  // below the active one
+  ASSERT_TRUE(Until([&] { return fur.furContainer->layerStrandsList.size() == 1; }));
+  EXPECT_EQ(creator.groomContainer.layers.size(), 1u);
+  EXPECT_EQ(creator.groomContainer.activeLayerIndex, 0);
+
+  creator.setCardPreset("Cards", true);
+  EXPECT_FALSE(fur.furRendererSettings.enableLod);
+  EXPECT_TRUE(fur.furRendererSettings.isAlphaSortingEnabled);
+  creator.addLayer();
+  EXPECT_FLOAT_EQ(creator.getActiveLayer().distanceBetweenStrands, 0.007f);
+  EXPECT_FLOAT_EQ(creator.getActiveLayer().maxWidth, 0.19f);
+  ASSERT_TRUE(Until([&] { return fur.furContainer->layerStrandsList.size() == 2; }));
+  const fur::CardMeshProperties& card = fur.furContainer->layerStrandsList[1].cardMeshProperties;
+  EXPECT_EQ(card.cardSubdivisionsY, 3);
+  EXPECT_FLOAT_EQ(card.shapeCurve.Evaluate(0.7f), 1);
+  Step(fur, 1);
+  EXPECT_GT(fur.drawnStrands(), 100);
+
+  fur.furContainer = std::make_shared<const fur::FurContainer>(Coat(10));  // another coat
+  Step(fur, 1);
+  EXPECT_FALSE(fur.object().Get<fur::FurCreator>()) << "its grooms were not made for it";
+  EXPECT_EQ(fur.drawnStrands(), 10);
+  EXPECT_EQ(log.TakeErrors(), 0);
 }
 
 TEST_F(FurTest, TheBrushFindsTheNearestHitOnTheBody) {

@@ -56,6 +56,20 @@ TEST(PlacementTest, ThreadedPlacementRepeatsExactlyAndKeepsItsSpacing) {
 
   const PlacementInput other_layer{.mesh = input.mesh, .distanceBetweenStrands = 0.04f, .layerIndex = 2};
   EXPECT_NE(PointsOnMeshJob::execute(other_layer)->createdHairStrands, a->createdHairStrands);
+
+  // Guides placed on a worker link the strands given to them there, as the main thread would.
+  PointsOnMeshJob guides({.mesh = input.mesh,
+                          .distanceBetweenStrands = 0.3f,
+                          .isClumpJob = true,
+                          .linkTargets = a->createdHairStrands});
+  guides.start();
+  const auto placed = guides.TakeResult();
+  ASSERT_TRUE(placed);
+  std::vector<HairStrand> expected = a->createdHairStrands;
+  LinkToClumpGuides(expected, placed->createdHairStrands, input.mesh);
+  ASSERT_EQ(placed->linkedClumpIndices.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(placed->linkedClumpIndices[i], expected[i].clumpIndices);
 }
 
 TEST(PlacementTest, StrandsGrowOnlyWhereTheMaskIsBright) {

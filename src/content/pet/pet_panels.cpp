@@ -6,6 +6,7 @@
 #include "app/talk/player_type.h"
 #include "content/kit/dialog.h"
 #include "content/kit/grid.h"
+#include "content/pet/pet_fur.h"
 #include "content/pet/pet_graph.h"
 #include "content/pet/pet_interface.h"
 #include "engine/render/model_on_show.h"
@@ -42,7 +43,9 @@ void AddFamilyPanel(Object& canvas, UIMainScene& scene, VirtualCamera& talk_came
   for (size_t i = 0; i < PlayerPrefsKey::AnimalUrl().size(); ++i) {
     Object& animal = family.AddChild(std::string(kAnimalNames[i]));
     animal.SetLocalScale(0.72f);
-    animal.Add<ModelOnShow>().model = fmt::format("Animals/{}", kAnimalNames[i]);
+    auto& show = animal.Add<ModelOnShow>();
+    show.model = fmt::format("Animals/{}", kAnimalNames[i]);
+    show.Loaded.Add(&show, [&show, i] { AddFur(show.object(), static_cast<PlayerType>(i)); });
     animal.Add<Animator>().graph = PetGraph();
     animal.SetActive(false);
     more.AnimalList.emplace_back(animal);

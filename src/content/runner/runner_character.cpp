@@ -1,9 +1,11 @@
 #include "content/runner/runner_character.h"
 
+#include "content/pet/pet_fur.h"
 #include "content/pet/pet_graph.h"
 #include "engine/anim/animator.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
+#include "fur/fur_renderer.h"
 
 namespace vornly::content {
 namespace {
@@ -14,6 +16,15 @@ constexpr float kRunnerScale = 0.85f;  // so that a pet fits its lane and under 
 
 Asset<AnimationClip> Walk(std::string_view clip) { return AnimationClip::Load("Clips/Walk", clip); }
 Asset<AnimationClip> Own(std::string_view clip) { return AnimationClip::Load("Clips/Runner", clip); }
+
+/// On the road the runner is seen small and from behind, so its coat thins out sooner than the pet's.
+void ThinSooner(Object& runner) {
+  auto* fur = runner.GetInChildren<fur::FurRenderer>(Search::All);
+  if (!fur || !fur->furContainer || fur->furContainer->furLods.size() < 3) return;
+  fur::FurContainer coat = *fur->furContainer;
+  coat.furLods[1].startDistance = 3;
+  fur->furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
+}
 
 }  // namespace
 
@@ -72,13 +83,17 @@ void RegisterRunnerAnimals() {
   for (size_t i = 0; i < app::kAnimalNames.size(); ++i) {
     const auto animal = static_cast<PlayerType>(i);
     const std::string model = fmt::format("Animals/{}", NameOf(animal));
-    Template::Register(RunningAnimal(animal), [model](Object& runner) {
+    Template::Register(RunningAnimal(animal), [model, animal](Object& runner) {
       // The spawner sets the root's scale, so the size goes on a child.
-      AddModel(runner.AddChild("Body"), model).SetLocalScale(kRunnerScale);
+      Object& sized = runner.AddChild("Body");
+      AddModel(sized, model).SetLocalScale(kRunnerScale);
+      AddFur(sized, animal);
+      ThinSooner(sized);
       runner.Add<Animator>().graph = RunnerGraph();
     });
-    Template::Register(WaitingAnimal(animal), [model](Object& waiting) {
+    Template::Register(WaitingAnimal(animal), [model, animal](Object& waiting) {
       AddModel(waiting, model);
+      AddFur(waiting, animal);
       waiting.Add<Animator>().graph = PetGraph();
     });
   }

@@ -12,11 +12,56 @@ std::string ClumpGroomModifier::NewId() {
   return fmt::format("{:016x}{:016x}", draw(), draw());
 }
 
+namespace {
+
+Gpu::Buffer BufferOf(const std::vector<SharedGroom>& grooms) {
+  std::vector<StrandGroomStruct> records;
+  records.reserve(grooms.size());
+  for (const SharedGroom& groom : grooms) records.push_back(groom->convertToStruct());
+  return Gpu::Buffer::From(records);
+}
+
+/// Reads `buffer` back into `grooms` when it holds as many.
+void StartReadBack(const Gpu::Buffer& buffer, const std::vector<SharedGroom>& grooms,
+                   std::shared_ptr<GroomReadBack>& back, const char* what) {
+  if (!buffer || grooms.empty()) return;
+  back = std::make_shared<GroomReadBack>();
+  back->Start(
+      buffer, static_cast<int>(grooms.size()),
+      [](const StrandGroomStruct& record) {
+        return std::make_shared<const StrandGroom>(StrandGroom::convertFromStruct(record));
+      },
+      what);
+}
+
+/// Answers whether nothing is on its way any more. A count that changed meanwhile drops what arrived.
+bool Install(std::shared_ptr<GroomReadBack>& back, std::vector<SharedGroom>& grooms) {
+  if (!back) return true;
+  if (back->ready()) {
+    if (auto arrived = back->Take(); arrived && arrived->size() == grooms.size())
+      grooms = std::move(*arrived);
+  } else if (back->pending()) {
+    return false;
+  }
+  back.reset();
+  return true;
+}
+
+}  // namespace
+
 ClumpGroomModifier ClumpGroomModifier::Clone() {
   ClumpGroomModifier copy = *this;
   copy.needsUpdate = true;
   copy.id = NewId();
+  copy.clumpGroomBuffer = {};
+  copy.readBack.reset();
   return copy;
+}
+
+void ClumpGroomModifier::update() {
+  if (!needsUpdate || strandsGroom.empty()) return;
+  clumpGroomBuffer = BufferOf(strandsGroom);
+  needsUpdate = false;
 }
 
 void GroomLayer::addClumpModifier() {
@@ -25,11 +70,80 @@ void GroomLayer::addClumpModifier() {
     level.clumpsSpacing = clumpModifiers[clumpModifiers.size() - 2].clumpsSpacing / 2;
 }
 
+void GroomLayer::removeClumpModifier(int index) {
+  if (index < 0 || index >= static_cast<int>(clumpModifiers.size())) return;
+  clumpModifiers.erase(clumpModifiers.begin() + index);
+}
+
 GroomLayer GroomLayer::Clone() {
   GroomLayer copy = *this;
   copy.id = ClumpGroomModifier::NewId();
+  copy.strandsGroomBuffer = {};
+  copy.readBack.reset();
   for (size_t i = 0; i < clumpModifiers.size(); ++i) copy.clumpModifiers[i] = clumpModifiers[i].Clone();
   return copy;
+}
+
+std::vector<SharedGroom> GroomLayer::getExistingGroomsAndPermanentlyDeleted() const {
+  std::vector<SharedGroom> grooms = strandsGroomOneToOne;
+  grooms.insert(grooms.end(), permanentlyDeletedGrooms.begin(), permanentlyDeletedGrooms.end());
+  return grooms;
+}
+
+void GroomLayer::clearPermanentlyDeletedBackup() {
+  permanentlyDeletedGrooms.clear();
+  permanentlyDeletedStrands.clear();
+}
+
+void GroomLayer::setCardPreset() {
+  distanceBetweenStrands = 0.007f;
+  maxWidth = 0.19f;
+  randomRotation = 0;
+}
+
+void GroomContainer::update() {
+  if (needsUpdate && !getActiveLayer().strandsGroomOneToOne.empty()) {
+    for (GroomLayer& layer : layers) {
+      layer.strandsGroomBuffer =
+          layer.strandsGroomOneToOne.empty() ? Gpu::Buffer() : BufferOf(layer.strandsGroomOneToOne);
+    }
+    needsUpdate = false;
+  }
+  for (GroomLayer& layer : layers) {
+    for (ClumpGroomModifier& level : layer.clumpModifiers) level.update();
+  }
+}
+
+void GroomContainer::invalidate() {
+  needsUpdate = true;
+  for (GroomLayer& layer : layers) {
+    for (ClumpGroomModifier& level : layer.clumpModifiers) level.needsUpdate = true;
+  }
+}
+
+void GroomContainer::disposeBuffers() {
+  for (GroomLayer& layer : layers) {
+    layer.strandsGroomBuffer = {};
+    for (ClumpGroomModifier& level : layer.clumpModifiers) level.clumpGroomBuffer = {};
+  }
+}
+
+void GroomContainer::copyValuesFromComputeBufferToNativeObject() {
+  for (GroomLayer& layer : layers) {
+    for (ClumpGroomModifier& level : layer.clumpModifiers)
+      StartReadBack(level.clumpGroomBuffer, level.strandsGroom, level.readBack, "clumps");
+    StartReadBack(layer.strandsGroomBuffer, layer.strandsGroomOneToOne, layer.readBack, "Strands");
+  }
+}
+
+bool GroomContainer::installReadBack() {
+  bool done = true;
+  for (GroomLayer& layer : layers) {
+    for (ClumpGroomModifier& level : layer.clumpModifiers)
+      done = Install(level.readBack, level.strandsGroom) && done;
+    done = Install(layer.readBack, layer.strandsGroomOneToOne) && done;
+  }
+  return done;
 }
 
 GroomLayer& GroomContainer::getActiveLayer() {
@@ -43,6 +157,7 @@ void GroomContainer::addNewLayer() {
   GroomLayer layer;
   layer.randomRotation = active.randomRotation;
   layer.randomHeight = active.randomHeight;
+  if (isUsingCardPreset) layer.setCardPreset();
   layers.push_back(std::move(layer));
   activeLayerIndex = static_cast<int>(layers.size()) - 1;
 }
@@ -50,6 +165,7 @@ void GroomContainer::addNewLayer() {
 void GroomContainer::duplicateLayer(int index) {
   if (index < 0 || index >= static_cast<int>(layers.size())) return;
   layers.push_back(layers[index].Clone());
+  if (isUsingCardPreset) layers.back().setCardPreset();
   activeLayerIndex = static_cast<int>(layers.size()) - 1;
 }
 
@@ -87,6 +203,7 @@ std::string GroomContainer::Serialize() const {
   out.Put(worldScale);
   out.Put(activeLayerIndex);
   out.Put(_painterProperties);
+  out.Put(static_cast<uint8_t>(isUsingCardPreset));
   out.Put(static_cast<uint32_t>(layers.size()));
   for (const GroomLayer& layer : layers) {
     out.Put(layer.distanceBetweenStrands);
@@ -120,6 +237,7 @@ std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes
   groom.worldScale = in.Get<float>();
   groom.activeLayerIndex = in.Get<int>();
   groom._painterProperties = in.Get<PainterProperties>();
+  groom.isUsingCardPreset = in.Get<uint8_t>() != 0;
   groom.layers.resize(in.GetCount(32));
   for (GroomLayer& layer : groom.layers) {
     layer.distanceBetweenStrands = in.Get<float>();

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/core/curve.h"
+#include "engine/gpu/buffer.h"
+#include "engine/resources/bitmap.h"
 #include "fur/fur_container.h"
 #include "fur/grooming/strand_groom.h"
+#include "fur/read_back.h"
 
 namespace vornly::fur {
 
@@ -55,6 +58,9 @@ struct PainterProperties {
   }
 };
 
+/// Grooms read back from the device, converted on a worker.
+using GroomReadBack = ReadBack<SharedGroom, StrandGroomStruct>;
+
 /// The groom of one level of clump guides.
 struct ClumpGroomModifier {
   float clumpsSpacing = 0.05f;  // 0 to 0.5
@@ -63,10 +69,14 @@ struct ClumpGroomModifier {
   std::vector<SharedGroom> strandsGroom;  // one for each guide
   bool needsUpdate = false;
   std::string id = NewId();
+  Gpu::Buffer clumpGroomBuffer;  // not stored, nor copied
+  std::shared_ptr<GroomReadBack> readBack;
 
   static std::string NewId();
   /// The source's values and a new id; the source keeps its own.
   ClumpGroomModifier Clone();
+  /// Uploads the grooms again when asked to and there are some.
+  void update();
 };
 
 /// How the strands of one fur layer are groomed.
@@ -81,12 +91,20 @@ struct GroomLayer {
   std::vector<SharedGroom> permanentlyDeletedGrooms;
   std::vector<HairStrand> permanentlyDeletedStrands;  // the same order
   bool isHidden = false;
+  std::optional<Bitmap> maskTexture;  // red above half lets strands grow; not stored
   std::string id = ClumpGroomModifier::NewId();
+  Gpu::Buffer strandsGroomBuffer;  // not stored, nor copied
+  std::shared_ptr<GroomReadBack> readBack;
 
   /// Half the last level's spacing, or 0.05 for the first.
   void addClumpModifier();
+  void removeClumpModifier(int index);
   /// A new id, the values and levels copied, the grooms shared.
   GroomLayer Clone();
+  /// The grooms, then those of the strands taken out.
+  std::vector<SharedGroom> getExistingGroomsAndPermanentlyDeleted() const;
+  void clearPermanentlyDeletedBackup();
+  void setCardPreset();
 };
 
 /// Every groom layer, one for each fur layer, and the painter's settings.
@@ -96,16 +114,29 @@ struct GroomContainer {
   int activeLayerIndex = 0;
   PainterProperties _painterProperties;
   bool needsUpdate = false;
+  bool isUsingCardPreset = false;
 
   /// Clamps the index first, and keeps it.
   GroomLayer& getActiveLayer();
+  /// Uploads every layer's grooms when asked to, and each level's that asks.
+  void update();
+  /// Every layer and level uploads again at the next `update`.
+  void invalidate();
+  void disposeBuffers();
+  bool isFirstLayerStrandBufferInizialized() const {
+    return !layers.empty() && static_cast<bool>(layers[0].strandsGroomBuffer);
+  }
+  /// Starts reading every groom back, to be converted on workers.
+  void copyValuesFromComputeBufferToNativeObject();
+  /// Installs, on the main thread, what has arrived; answers whether nothing is still on its way.
+  bool installReadBack();
   void addNewLayer();
   void duplicateLayer(int index);
   /// The active index drops once, and only when it stood at or above the one removed.
   void removeLayer(int index);
   GroomLayer* getLayerById(const std::string& id);
 
-  static constexpr int kFileVersion = 1;
+  static constexpr int kFileVersion = 2;
   /// The compact file: grooms shared between layers are written once for each.
   std::string Serialize() const;
   /// None, logged, when truncated, foreign or of another version.

@@ -215,6 +215,11 @@ PointsOnMeshJob::~PointsOnMeshJob() { cancel(); }
 void PointsOnMeshJob::start() {
   thread_ = std::jthread([this](std::stop_token stop) {
     result_ = execute(input_, stop);
+    if (result_ && !input_.linkTargets.empty() && !stop.stop_requested()) {
+      LinkToClumpGuides(input_.linkTargets, result_->createdHairStrands, input_.mesh);
+      for (const HairStrand& target : input_.linkTargets)
+        result_->linkedClumpIndices.push_back(target.clumpIndices);
+    }
     completed_.store(true, std::memory_order_release);
   });
 }

@@ -52,11 +52,13 @@ struct PlacementInput {
   std::vector<HairStrand> existingHairStrands;
   std::vector<SharedGroom> existingGrooms;  // one for each existing strand, or none
   bool isClumpJob = false;                  // guides copy the grooms they inherit; strands share them
+  std::vector<HairStrand> linkTargets;  // strands or finer guides to point at the placed ones, on the worker
 };
 
 struct PlacementResult {
   std::vector<HairStrand> createdHairStrands;
   std::vector<SharedGroom> createdStrandGrooms;
+  std::vector<int32_t> linkedClumpIndices;  // for each link target: its nearest placed point, or -1
 };
 
 /// Scatters strands over a mesh on a worker thread, never closer than the spacing. The result is handed over

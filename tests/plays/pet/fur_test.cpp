@@ -32,6 +32,14 @@ TEST_F(PetFurTest, FrameAfterFrameTheCoatTakesNoMoreMemory) {
   EXPECT_LT(static_cast<double>(HeapBytes()) - static_cast<double>(warm), 8 << 20);
 }
 
+TEST_F(PetFurTest, TheFamilyWearTheirCoats) {
+  Launch("MainScene");
+  Wait(1);
+  Play("tap Family\nwait 1\ntap Next\nwait 1\n");
+  EXPECT_TRUE(IsActive("Bear/Fur"));
+  EXPECT_GT(fur::FurRenderer::StrandsInLatestFrame(), 1000);
+}
+
 TEST_F(PetFurTest, BelowShaderLevel45ThePlainModelShows) {
   options.game.engine.shader_level = 40;
   Launch("MainScene");

@@ -174,9 +174,13 @@ std::pair<fur::FurContainer, fur::GroomContainer> Groomed(fur::FurContainer coat
     }
   }
   Object& body = Object::Create("Body");
-  auto& renderer = body.Add<MeshRenderer>();
-  renderer.SetMesh(Mesh::Create(mesh));
-  fur::FurCreator creator(std::move(coat), std::move(groom), renderer);
+  body.Add<MeshRenderer>().SetMesh(Mesh::Create(mesh));
+  body.Add<fur::FurRenderer>([&](fur::FurRenderer& renderer) {
+    renderer.furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
+    renderer.material = Material::Create({});  // never drawn here
+  });
+  auto& creator =
+      body.Add<fur::FurCreator>([&](fur::FurCreator& tools) { tools.groomContainer = std::move(groom); });
   creator.updateAllLayerStrands();
   fur::PainterProperties& painter = creator.getPainterProperties();
   painter.isNormalIgnored = true;
@@ -199,7 +203,7 @@ std::pair<fur::FurContainer, fur::GroomContainer> Groomed(fur::FurContainer coat
       }
     }
   }
-  auto groomed = std::move(creator).Finish();
+  auto groomed = creator.Finish();
   body.DestroyNow();
   return groomed;
 }

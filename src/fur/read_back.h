@@ -30,11 +30,13 @@ class ReadBack {
   void Start(const Gpu::Buffer& buffer, int count, Convert convert, std::string what) {
     if (!buffer) return;
     ready_.store(false);
+    pending_ = true;
     buffer.ReadAsync([this, alive = alive_, count, convert = std::move(convert),
                       what = std::move(what)](Gpu::Bytes bytes) {
       if (!*alive) return;
       if (bytes.size() < static_cast<size_t>(count) * sizeof(Record)) {
         Log::Info("GPU readback error detected for {}.", what);
+        pending_ = false;
         return;
       }
       std::vector<Record> records = Gpu::ListFromBytes<Record>(bytes);
@@ -53,11 +55,14 @@ class ReadBack {
   }
 
   bool ready() const { return ready_.load(std::memory_order_acquire); }
+  /// Started, and neither taken nor failed.
+  bool pending() const { return pending_; }
   /// The converted records, once; none before they are ready.
   std::optional<std::vector<Stored>> Take() {
     if (!ready()) return std::nullopt;
     worker_.join();
     ready_.store(false);
+    pending_ = false;
     return std::exchange(result_, std::nullopt);
   }
 
@@ -65,7 +70,8 @@ class ReadBack {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::optional<std::vector<Stored>> result_;
   std::atomic<bool> ready_ = false;
-  std::jthread worker_;  // declared last, so it is joined before the rest goes
+  bool pending_ = false;  // main thread only
+  std::jthread worker_;   // declared last, so it is joined before the rest goes
 };
 
 }  // namespace vornly::fur
