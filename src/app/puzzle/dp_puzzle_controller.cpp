@@ -172,12 +172,12 @@ Routine DPPuzzleController::MovePieceToPosition(Ref<Object> tile, Vec3 target, b
 }
 
 void DPPuzzleController::AfterMove() {
-  Log::Info("Movement completed");
+  Log::Warning("Movement completed");
   OnPieceMovementComplete();
   is_over_ = IsPuzzleSolved();
   _audioManager->PlaySFXSound(is_over_ ? PuzzleCompletionSound : PieceSlide);
   if (!is_over_) return;
-  Log::Info("Puzzle is solved");
+  Log::Warning("Puzzle is solved");
   OnPuzzleSolved();
 }
 
