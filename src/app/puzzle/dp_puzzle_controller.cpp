@@ -88,6 +88,9 @@ void DPPuzzleController::ShufflePuzzle() {
 }
 
 void DPPuzzleController::Reset() {
+  // A second finger can restart while the first still holds a tile, which would otherwise go back to its old
+  // cell.
+  if (_currentHoldingPiece) LetGo();
   StopAllRoutines();
   moving_tiles_ = 0;
   for (size_t i = 0; i < _pieceInstances.size(); ++i) {
@@ -136,14 +139,18 @@ void DPPuzzleController::Drag() {
   if (DPPieceController* below = _currentHoldingPiece->CollidingPiece()) below->HighLightPiece();
 }
 
-void DPPuzzleController::Release() {
+Object& DPPuzzleController::LetGo() {
   DPPieceController& held = *std::exchange(_currentHoldingPiece, nullptr);
-  const DPPieceController* below = is_over_ ? nullptr : held.CollidingPiece();
   held.IsCanColliding = false;
   held.ForgetCollidingPiece();
   Object& tile = held.tile();
   // It stays in front of the others until it snaps into its cell.
-  tile.SetLocalScale(tile.local_scale() / kLiftedScale);
+  return tile.SetLocalScale(tile.local_scale() / kLiftedScale);
+}
+
+void DPPuzzleController::Release() {
+  const DPPieceController* below = is_over_ ? nullptr : _currentHoldingPiece->CollidingPiece();
+  Object& tile = LetGo();
   if (below) {
     InterchangePieces(tile, _holdingPieceGrabPosition, below->tile(), below->tile().position());
     ++_currentNumberOfAttempts;
@@ -172,12 +179,12 @@ Routine DPPuzzleController::MovePieceToPosition(Ref<Object> tile, Vec3 target, b
 }
 
 void DPPuzzleController::AfterMove() {
-  Log::Info("Movement completed");
+  Log::Warning("Movement completed");
   OnPieceMovementComplete();
   is_over_ = IsPuzzleSolved();
   _audioManager->PlaySFXSound(is_over_ ? PuzzleCompletionSound : PieceSlide);
   if (!is_over_) return;
-  Log::Info("Puzzle is solved");
+  Log::Warning("Puzzle is solved");
   OnPuzzleSolved();
 }
 

@@ -47,6 +47,8 @@ class DPPuzzleController : public Component {
   void Pick();
   void Drag();
   void Release();
+  /// Puts the dragged tile down where it is, and answers it.
+  Object& LetGo();
   void InterchangePieces(Object& a, Vec3 position_of_a, Object& b, Vec3 position_of_b);
   Routine MovePieceToPosition(Ref<Object> tile, Vec3 target, bool reports);
   void AfterMove();

@@ -144,7 +144,7 @@ void UIMainScene::RunnerGames() {
 
 void UIMainScene::ChangeScene(std::string_view sceneName) {
   PrepareToLeave();
-  FadeIn::Instance->StartFadeIn(1.5f, false);
+  if (FadeIn::Instance) FadeIn::Instance->StartFadeIn(1.5f, false);
   Scenes::LoadAsync(sceneName);
 }
 

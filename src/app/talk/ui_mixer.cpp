@@ -30,7 +30,12 @@ void UIMixer::Init() {
 }
 
 void UIMixer::ChangedToggle(std::string_view mixerName) {
-  AudioSet->group = Group[NumberOf(mixerName)];
+  // Every pet of the scene, shown or not, so that one switched in speaks in the same voice.
+  MixerGroup* group = Group[NumberOf(mixerName)];
+  for (const Ref<RepeatStateMachine>& loop : FindAllInScene<RepeatStateMachine>(Search::All)) {
+    if (loop->AudioSoucePlay) loop->AudioSoucePlay->group = group;
+  }
+  AudioSet->group = group;
   Settings::SetString("MixerName", mixerName);
   SetMixVolume();
   ShieldPetFromTouches();

@@ -8,7 +8,7 @@ namespace vornly {
 /// A full-screen advert of the local networks.
 class AdCard : public Component {
  public:
-  float seconds = 0;  // above 0 it is a video, which closes by itself
+  float seconds = 0;  // above 0 it closes by itself after so long, and counts as watched
 
   /// A video's progress, from 0 to 1, each frame.
   Event<float> Progressed;

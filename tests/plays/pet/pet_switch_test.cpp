@@ -1,5 +1,6 @@
 #include "app/animals/fur_setting.h"
 #include "app/animals/select_player.h"
+#include "app/talk/repeat_state_machine.h"
 #include "engine/scene/find.h"
 #include "support/play_test.h"
 
@@ -39,6 +40,19 @@ TEST_F(PetSwitchTest, ABareModelBecomesAPetThatTheSceneSwitchesToAndRemembers) {
   Wait(0.5f);
   EXPECT_TRUE(IsActive("Moose"));
   EXPECT_FALSE(IsActive("Frog"));
+}
+
+TEST_F(PetSwitchTest, EachPetSpeaksInTheChosenVoice) {
+  Launch("PetSwitch");
+  Play("wait 1\ntap Voice\ntap Robot\ntap MixerPanel/Close\ntap Switch\nwait 0.5\ntap Lemur\nwait 0.5");
+  const MixerGroup* robot = Select().Players[0]->Get<RepeatStateMachine>()->AudioSoucePlay->group;
+  EXPECT_EQ(Select().Players[1]->Get<RepeatStateMachine>()->AudioSoucePlay->group, robot);
+
+  Play("tap Voice\ntap Giant\ntap MixerPanel/Close\ntap Switch\nwait 0.5\ntap Moose\nwait 0.5");
+  const MixerGroup* giant = Select().Players[1]->Get<RepeatStateMachine>()->AudioSoucePlay->group;
+  EXPECT_NE(giant, robot);
+  for (const Ref<Object>& pet : Select().Players)
+    EXPECT_EQ(pet->Get<RepeatStateMachine>()->AudioSoucePlay->group, giant) << pet->name;
 }
 
 TEST_F(PetSwitchTest, ADeviceBelowTheFurLevelShowsThePlainModel) {

@@ -1,5 +1,6 @@
 #include "app/puzzle/dp_puzzle_controller.h"
 #include "engine/audio/audio.h"
+#include "engine/input/feed.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "plays/puzzle/solve.h"
@@ -53,6 +54,21 @@ TEST_F(PuzzleTest, TimeRunsOutEvenInMidDragAndRestartingDealsAgain) {
   EXPECT_EQ(Shown("Time"), "0 : 59");
   Solve();
   EXPECT_TRUE(IsSolved() && IsActive("SuccessPanel"));
+}
+
+TEST_F(PuzzleTest, RestartingWithATileInHandKeepsTheBoardWhole) {
+  Launch("PuzzleGame");
+  Wait(1);
+  constexpr int64_t kHolding = 7;  // the first finger down, so the one that drags
+  const Vec2 tile = drive::ScreenPositionOf("DPPiece0_0");
+  Input::FeedFingerDown(kHolding, tile);
+  Wait(0.2f);
+  Input::FeedFingerMove(kHolding, tile + Vec2{40, 40});
+  Play("wait 0.2\ntap Pause\ntap Restart\nwait 0.2");
+  Input::FeedFingerUp(kHolding, tile + Vec2{40, 40});
+  Wait(2);
+  Solve();
+  EXPECT_TRUE(IsSolved()) << "each tile still lies in the cell that it is named after";
 }
 
 TEST_F(PuzzleTest, BadSettingsStillLeaveAWayOut) {
