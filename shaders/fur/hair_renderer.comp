@@ -44,9 +44,13 @@ void Put(uint at, vec3 value) {
 
 void main() {
   uint strand = gl_GlobalInvocationID.x;
-  uint first = strand * strandPointsCount, last = strandPointsCount - 1;
-  if (strandPointsCount < 2 || first + strandPointsCount > min(verletNodesCount, uint(hairStrandPoints.length())))
-    return;
+  // Every loop and branch depends on the buffers too: ones that hang on uniforms alone make the software driver
+  // compile the kernel again whenever those change, and keep every copy.
+  uint room = uint(verletNodes.length());
+  uint first = strand * strandPointsCount, last = min(strandPointsCount - 1, room);
+  uint iterations = min(solverIterations, room);
+  bool beyond = first + strandPointsCount > min(verletNodesCount, uint(hairStrandPoints.length()));
+  if (beyond || strandPointsCount < 2) return;
 
   HairStrandPointStruct root_point = hairStrandPoints[first];
   vec3 surface = vec3(0);
@@ -74,7 +78,7 @@ void main() {
     verletNodes[first + i].previous = vec4(now, 0);
     verletNodes[first + i].position = vec4(next, 0);
   }
-  for (uint iteration = 0; iteration < solverIterations; ++iteration) {
+  for (uint iteration = 0; iteration < iterations; ++iteration) {
     vec3 parent = root, parent_rest = root;
     for (uint i = 1; i <= last; ++i) {
       vec3 rest = RestPlace(hairStrandPoints[first + i], surface, frame);

@@ -98,8 +98,11 @@ void main() {
   uint strand_index = gl_GlobalInvocationID.x;
   if (strand_index >= layerVerticesCount / cardMeshVerticesCount) return;
   HairStrandStruct strand = hairStrandsBuffer[strand_index];
-  uint columns = cardSubdivisionsX + 1;
-  uint rows = cardMeshVerticesCount / columns - 1;
+  // Bounded by the buffer too: loops that uniforms alone bound make the software driver compile the kernel again
+  // whenever they change, and keep every copy.
+  uint room = uint(furMeshBuffer.length());
+  uint columns = min(cardSubdivisionsX + 1, room);
+  uint rows = min(cardMeshVerticesCount / columns - 1, room);
 
   StrandFrame frame = FrameOf(strand, float(strand_index));
   // Fewer strands far off are a little wider, but not so wide that they stand out from the outline.
