@@ -181,8 +181,8 @@ void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
 void AddTutorial(Object& canvas, Object& hud) {
   Object& lesson = AddGroup(canvas, "Tutorial");
   // The in-run screen waits behind the lesson, so the lesson has a throw button of its own.
-  AddIconButton(lesson, "Throw", "sports_baseball",
-                Inside(Anchor::kBottomRight, {18, kBannerHeight + 30}, {84, 84}),
+  const Vec2 throw_margin{18, kBannerHeight + 30};
+  AddIconButton(lesson, "Throw", "sports_baseball", Inside(Anchor::kBottomRight, throw_margin, {84, 84}),
                 {.color = kOrange, .caption = "Throw", .silent = true})
       .Clicked.Add(&lesson, [] {
         if (InputController::Static) InputController::Static->ThrowShuriken();
@@ -205,6 +205,15 @@ void AddTutorial(Object& canvas, Object& hud) {
     Beckon(arrow.object(), from);
     arrow.object().SetActive(false);
   }
+  // Up and to the left of the button, leaning in towards it.
+  Icon& arrow = AddIcon(lesson, "south_east",
+                        Inside(Anchor::kBottomRight, throw_margin + Vec2{64, 78}, {110, 110}), kCream);
+  arrow.outline_width = 3;
+  arrow.outline_color = kInk;
+  arrow.object().name = "ThrowHint";
+  tutorial.throw_Obj = arrow.object();
+  Beckon(arrow.object(), {0.93f, 1.12f});
+  arrow.object().SetActive(false);
 }
 
 }  // namespace
