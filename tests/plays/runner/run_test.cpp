@@ -1,6 +1,9 @@
 #include "engine/host/settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "plays/runner/road_test.h"
+#include "runner/control/player_camera.h"
 #include "runner/pickups/coin_control.h"
 #include "runner/screens/ingame_ui_control.h"
 #include "runner/track/game_controller.h"
@@ -28,6 +31,22 @@ class RunTest : public RoadTest {
     return placed;
   }
   static Kelm_IngameUiControl& Screen() { return *Kelm_IngameUiControl::Static; }
+  /// Where a box in the world lands on the screen, in fractions of it.
+  static Bounds OnScreen(const Bounds& box) {
+    Bounds seen;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                       corner & 4 ? box.max.z : box.min.z};
+      seen.Include(Camera::Main()->WorldToViewport(point) * Vec3{1, 1, 0});
+    }
+    return seen;
+  }
+  static Bounds OnScreen(const Object& object) {
+    Bounds drawn;
+    for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>())
+      drawn.Include(renderer->bounds());
+    return OnScreen(drawn);
+  }
 };
 
 TEST_F(RunTest, ThreeBreakablesInFiveSecondsEndTheRunAndTwoDoNot) {
@@ -59,6 +78,24 @@ TEST_F(RunTest, AnObstacleWithoutANameOffersNoContinueAndTheCountersStop) {
   const float distance = Screen().inGameDistance;
   Wait(2);
   EXPECT_EQ(Screen().inGameDistance, distance);
+}
+
+TEST_F(RunTest, AfterABumpTheChaserClosesInWithoutHidingThePlayerOrTheRoad) {
+  StartEmpty();
+  Object& wall = Object::Create("Wall");
+  wall.tag = "Obstacle";
+  wall.SetPosition(Player().object().position() * Vec3{1, 0, 1} +
+                   Vec3{2.2f, 1, 30});  // within reach of the side check
+  wall.Add<BoxCollider>().SetSize({1, 2, 80});
+  Play("key Right\nwait 1.5");
+  ASSERT_FALSE(IsDown());
+  ASSERT_EQ(Player().currentLane, PlayerController::PlayerLane::two) << "the wall turned the player back";
+  const Bounds chaser = OnScreen(*PlayerEnemyController::Static->enemy);
+  const Bounds player = OnScreen(Bounds::Around(Player().object().position(), {1, 1.8f, 1}));
+  EXPECT_LT(chaser.min.y, 0.2f) << "it shows, close behind";
+  EXPECT_GT(chaser.max.y, 0.05f);
+  EXPECT_LT(chaser.max.y, 0.3f) << "it keeps below the road ahead";
+  EXPECT_TRUE(chaser.max.x < player.min.x || chaser.max.y < player.min.y) << "it stays clear of the player";
 }
 
 TEST_F(RunTest, ContinuingCostsFiftyCoinsAndTheRoadFillsAgain) {
