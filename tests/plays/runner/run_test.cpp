@@ -1,7 +1,9 @@
+#include "engine/anim/animator.h"
 #include "engine/host/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
+#include "fur/fur_renderer.h"
 #include "plays/runner/road_test.h"
 #include "runner/control/player_camera.h"
 #include "runner/pickups/coin_control.h"
@@ -97,6 +99,32 @@ TEST_F(RunTest, AfterABumpTheChaserClosesInWithoutHidingThePlayerOrTheRoad) {
   EXPECT_LT(chaser.max.y, 0.3f) << "it keeps below the road ahead";
   EXPECT_TRUE(chaser.max.x < player.min.x || chaser.max.y < player.min.y) << "it stays clear of the player";
 }
+
+/// A run that ends against an unnamed wall, so that no continue is offered, with this best before it.
+class EndAnimalTest : public RunTest, public ::testing::WithParamInterface<std::pair<float, const char*>> {};
+
+TEST_P(EndAnimalTest, TheEndScreenShowsTheChosenAnimalCheeringANewBestAndKnockedFlatOtherwise) {
+  const auto [best, state] = GetParam();
+  StartEmpty(fmt::format(R"({{"tutorials": 2, "PlayerIndex": 29, "BestDistance": {:.1f}}})", best));
+  Object& wall = Object::Create("Wall");
+  wall.tag = "Obstacle";
+  wall.SetPosition(Player().object().position() * Vec3{1, 0, 1} + Vec3{0, 1, 12});
+  wall.Add<BoxCollider>().SetSize({2, 2, 1});
+  ASSERT_TRUE(Until([] { return IsActive("EndMenu"); }, 3));
+  Wait(1);
+  const Object* stand = FindObject("EndStage")->FindChild("Stand");
+  ASSERT_TRUE(stand && stand->children().size() == 1) << "one animal, when the screen shows";
+  const Object& animal = *stand->children()[0];
+  EXPECT_EQ(animal.name, "Mandrill") << "the chosen one";
+  EXPECT_EQ(animal.GetInChildren<Animator>()->state().name, state);
+  const auto* coat = animal.GetInChildren<fur::FurRenderer>();
+  ASSERT_TRUE(coat && coat->lodCamera);
+  EXPECT_EQ(coat->lodCamera->object().name, "Eye") << "its coat is thinned for the camera that films it";
+  EXPECT_TRUE(coat->lodCamera->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EndAnimalTest,
+                         ::testing::Values(std::pair{0.f, "flip"}, std::pair{99999.f, "headFall"}));
 
 TEST_F(RunTest, ContinuingCostsFiftyCoinsAndTheRoadFillsAgain) {
   StartEmpty(R"({"tutorials": 2, "TotalCoins": 49})");
