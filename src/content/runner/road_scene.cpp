@@ -95,10 +95,12 @@ Object& AddPlayer() {
   runner.powerObj_Magnet = kit::AddProp(body, "Runner/Magnet", {0, 2.6f, 0}, 0, 0.5f);
   runner.powerObj_Magnet->Add<MoveAndRotate>().spin = {0, 160, 0};
 
-  Object& rig = player.AddChild("ChaserRig");
+  // On the ground, a step ahead and to the left, so that its closest chase keeps to the bottom-left corner of
+  // the view: near enough to threaten, clear of the player and of the road ahead.
+  Object& rig = player.AddChild("ChaserRig", {-1.4f, -0.9f, 1});
   auto& chaser = rig.Add<PlayerEnemyController>();
-  Object& enemy = rig.AddChild("Chaser", {0, -0.9f, -4});  // seen at the start, then it drops back
-  AddModel(enemy.AddChild("Body"), "Animals/Bull").SetLocalScale(0.85f);
+  Object& enemy = rig.AddChild("Chaser", {0, 0, -4});  // seen at the start, then it drops back
+  AddModel(enemy.AddChild("Body"), "Animals/Bull").SetLocalScale(0.75f);
   enemy.Add<Animator>().graph = RunnerGraph();
   chaser.enemy = enemy;
   chaser.enemyAnims = enemy.Get<Animator>();

@@ -1,7 +1,11 @@
+#include "app/talk/player_type.h"
 #include "content/kit/dialog.h"
 #include "content/kit/grid.h"
+#include "content/kit/scenery.h"
 #include "content/runner/road_scene.h"
+#include "content/runner/runner_character.h"
 #include "content/runner/screen_pieces.h"
+#include "engine/render/texture.h"
 #include "runner/control/input_controller.h"
 #include "runner/menu/total_coins.h"
 #include "runner/menu/tutorials.h"
@@ -135,9 +139,38 @@ void AddContinue(Object& canvas, Kelm_IngameUiControl& screen) {
   poor.root.SetActive(false);
 }
 
+/// The chosen animal stands alone far below the road, filmed into a picture for the end screen.
+void AddEndAnimal(Object& body, EndAnimal& shown) {
+  constexpr IVec2 kPixels{640, 280};  // as wide for its height as the picture
+  Object& stage = Object::Create("EndStage").SetPosition({0, -400, 0});
+  Object& stand = stage.AddChild("Stand");
+  stand.SetLocalRotation(Euler(0, 180, 0));  // facing the camera
+  kit::AddProp(stage, "Runner/PlinthForest", {0, 0, 1.2f}, 0, 0.6f);
+  Object& eye = stage.AddChild("Eye", {0, 1.5f, -6});
+  eye.SetLocalRotation(Euler(7, 0, 0));
+  auto& camera = eye.Add<Camera>();
+  camera.field_of_view = 34;
+  camera.near_plane = 0.5f;
+  camera.far_plane = 12;
+  camera.shadows = false;
+  camera.target = Texture::CreateTarget(kPixels);
+  camera.SetEnabled(false);
+  shown.stand = stand;
+  shown.eye = camera;
+  for (size_t i = 0; i < app::kAnimalNames.size(); ++i)
+    shown.animals.push_back(WaitingAnimal(static_cast<app::PlayerType>(i)));
+
+  Image& frame = AddWell(body, "Animal", At(Anchor::kTop, {0, -299}, {330, 150}));
+  Image& picture = AddBox(frame.object(), "Picture", Stretched(5), kWhite, 10);
+  picture.sprite = Sprite::Whole(camera.target);
+}
+
 void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
-  const Dialog end = AddDialog(canvas, "EndMenu", "Run over!", {400, 500}, {.closable = false});
+  const Dialog end = AddDialog(canvas, "EndMenu", "Run over!", {400, 640}, {.closable = false});
   auto& counting = end.root.Add<GameEnd>();
+  auto& animal = end.root.Add<EndAnimal>();
+  AddEndAnimal(end.body, animal);
+  counting.animal = animal;
   const Grid rows = Column(3, {330, 62}, 10, Anchor::kTop, {0, 8});
   const std::tuple<const char*, const char*, Color, Ref<Text>*> kRows[] = {
       {"Distance", "flag", kOrange, &counting.finalScore},
@@ -150,9 +183,9 @@ void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
     *text =
         AddLabel(row.object(), "Value", "0", Inside(Anchor::kRight, {16, 0}, {140, 40}), 28, Anchor::kRight);
   }
-  // In the room between the counts and the buttons, where no screen's edge can cut it; no pill, so that it
-  // does not look like a button.
-  Object& badge = AddGroup(end.body, "NewBest", At(Anchor::kTop, {0, -254}, {250, 46}));
+  // Between the animal and the buttons, where no screen's edge can cut it; no pill, so that it does not
+  // look like a button.
+  Object& badge = AddGroup(end.body, "NewBest", At(Anchor::kTop, {0, -400}, {250, 46}));
   AddHeadline(badge, "Text", "New best!", Stretched(44, 0, 44, 0), 30, Deep(kRed));
   AddIcon(badge, "emoji_events", Inside(Anchor::kLeft, {0, 0}, {38, 38}), kGold);
   AddIcon(badge, "emoji_events", Inside(Anchor::kRight, {0, 0}, {38, 38}), kGold);
@@ -181,8 +214,8 @@ void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
 void AddTutorial(Object& canvas, Object& hud) {
   Object& lesson = AddGroup(canvas, "Tutorial");
   // The in-run screen waits behind the lesson, so the lesson has a throw button of its own.
-  AddIconButton(lesson, "Throw", "sports_baseball",
-                Inside(Anchor::kBottomRight, {18, kBannerHeight + 30}, {84, 84}),
+  const Vec2 throw_margin{18, kBannerHeight + 30};
+  AddIconButton(lesson, "Throw", "sports_baseball", Inside(Anchor::kBottomRight, throw_margin, {84, 84}),
                 {.color = kOrange, .caption = "Throw", .silent = true})
       .Clicked.Add(&lesson, [] {
         if (InputController::Static) InputController::Static->ThrowShuriken();
@@ -205,6 +238,15 @@ void AddTutorial(Object& canvas, Object& hud) {
     Beckon(arrow.object(), from);
     arrow.object().SetActive(false);
   }
+  // Up and to the left of the button, leaning in towards it.
+  Icon& arrow = AddIcon(lesson, "south_east",
+                        Inside(Anchor::kBottomRight, throw_margin + Vec2{64, 78}, {110, 110}), kCream);
+  arrow.outline_width = 3;
+  arrow.outline_color = kInk;
+  arrow.object().name = "ThrowHint";
+  tutorial.throw_Obj = arrow.object();
+  Beckon(arrow.object(), {0.93f, 1.12f});
+  arrow.object().SetActive(false);
 }
 
 }  // namespace

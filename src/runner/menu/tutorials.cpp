@@ -42,7 +42,7 @@ void Tutorials::OnFrame() {
        "Swipe up to Jump"},
       {Key::Up, &InputController::swipeUp, &Tutorials::swipeUp_Obj, &Tutorials::swipeDown_Obj,
        "Swipe Down to Roll"},
-      {Key::Down, &InputController::swipeDown, &Tutorials::swipeDown_Obj, nullptr,
+      {Key::Down, &InputController::swipeDown, &Tutorials::swipeDown_Obj, &Tutorials::throw_Obj,
        "Single Tap to throw Ball"},
   };
   InputController* input = InputController::Static.get();
@@ -51,7 +51,7 @@ void Tutorials::OnFrame() {
     const Step& now = kSteps[step];
     if (!Input::WasPressed(now.key) && !(input->*now.swipe)) return;
     Show(this->*now.done, false);
-    if (now.next) Show(this->*now.next, true);
+    Show(this->*now.next, true);
     input->*now.swipe = false;
     Say(now.then);
     if (++step == 4) input->stopTutorial = false;  // only a throw from now on ends it

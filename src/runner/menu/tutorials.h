@@ -10,6 +10,7 @@ class Tutorials : public Component {
   Ref<Text> swipeInfo;
   Ref<Object> tutorialParent, hud;
   Ref<Object> swipeLeft_Obj, swiperight_Obj, swipeUp_Obj, swipeDown_Obj;
+  Ref<Object> throw_Obj;  // points at the throw button for the last step
   bool showTuto = false;
   /// The move being taught: left, right, up, down, then the throw.
   int step = 0;

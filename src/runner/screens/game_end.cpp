@@ -23,6 +23,7 @@ void GameEnd::OnStart() {
   toreachDistance = distance;
   const float best = Settings::GetFloat("BestDistance", 0);
   toreachBestScore = static_cast<float>(std::llrint(best));
+  if (animal) animal->Show(best < distance);
   if (best < distance) {
     if (newBestScore_Image) newBestScore_Image->SetActive(true);
     toreachBestScore = distance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "runner/screens/end_animal.h"
 
 namespace vornly::runner {
 
@@ -14,6 +15,7 @@ class GameEnd : public Component {
   float valueForCoins = 0, valueForDistance = 0, ValueForBestScore = 0;
   Ref<Text> finalCoins, finalScore, bestScore;
   Ref<Object> newBestScore_Image, buttonGroup;
+  Ref<EndAnimal> animal;
 
   void ChangeScoreCount(int score);
 

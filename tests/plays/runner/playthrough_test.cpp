@@ -51,8 +51,9 @@ TEST_F(RunnerPlaythrough, FromThePetThroughTheMapARunAndBackAgain) {
         "wait 1\ntap Runner\nuntil scene SelectScene\nwait 1\ntap Play\nuntil scene "
         "Scene_TrainWayRunner_Block\nwait 0.5");
     ASSERT_TRUE(IsActive("Tutorial"));
-    Play(
-        "key Left\nwait 0.5\nkey Right\nwait 0.5\nkey Up\nwait 0.5\nkey Down\nwait 0.8\ntap Throw\nwait 0.5");
+    Play("key Left\nwait 0.5\nkey Right\nwait 0.5\nkey Up\nwait 0.5\nkey Down\nwait 0.8");
+    EXPECT_TRUE(IsActive("Tutorial/ThrowHint")) << "the last step points at the throw button";
+    Play("tap Throw\nwait 0.5");
     EXPECT_FALSE(IsActive("Tutorial"));
     EXPECT_EQ(Settings::GetInt("tutorials"), 1);
     Wait(3.5f);  // the countdown

@@ -1,6 +1,11 @@
+#include "engine/anim/animator.h"
 #include "engine/host/settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
+#include "fur/fur_renderer.h"
 #include "plays/runner/road_test.h"
+#include "runner/control/player_camera.h"
 #include "runner/pickups/coin_control.h"
 #include "runner/screens/ingame_ui_control.h"
 #include "runner/track/game_controller.h"
@@ -28,6 +33,22 @@ class RunTest : public RoadTest {
     return placed;
   }
   static Kelm_IngameUiControl& Screen() { return *Kelm_IngameUiControl::Static; }
+  /// Where a box in the world lands on the screen, in fractions of it.
+  static Bounds OnScreen(const Bounds& box) {
+    Bounds seen;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                       corner & 4 ? box.max.z : box.min.z};
+      seen.Include(Camera::Main()->WorldToViewport(point) * Vec3{1, 1, 0});
+    }
+    return seen;
+  }
+  static Bounds OnScreen(const Object& object) {
+    Bounds drawn;
+    for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>())
+      drawn.Include(renderer->bounds());
+    return OnScreen(drawn);
+  }
 };
 
 TEST_F(RunTest, ThreeBreakablesInFiveSecondsEndTheRunAndTwoDoNot) {
@@ -60,6 +81,50 @@ TEST_F(RunTest, AnObstacleWithoutANameOffersNoContinueAndTheCountersStop) {
   Wait(2);
   EXPECT_EQ(Screen().inGameDistance, distance);
 }
+
+TEST_F(RunTest, AfterABumpTheChaserClosesInWithoutHidingThePlayerOrTheRoad) {
+  StartEmpty();
+  Object& wall = Object::Create("Wall");
+  wall.tag = "Obstacle";
+  wall.SetPosition(Player().object().position() * Vec3{1, 0, 1} +
+                   Vec3{2.2f, 1, 30});  // within reach of the side check
+  wall.Add<BoxCollider>().SetSize({1, 2, 80});
+  Play("key Right\nwait 1.5");
+  ASSERT_FALSE(IsDown());
+  ASSERT_EQ(Player().currentLane, PlayerController::PlayerLane::two) << "the wall turned the player back";
+  const Bounds chaser = OnScreen(*PlayerEnemyController::Static->enemy);
+  const Bounds player = OnScreen(Bounds::Around(Player().object().position(), {1, 1.8f, 1}));
+  EXPECT_LT(chaser.min.y, 0.2f) << "it shows, close behind";
+  EXPECT_GT(chaser.max.y, 0.05f);
+  EXPECT_LT(chaser.max.y, 0.3f) << "it keeps below the road ahead";
+  EXPECT_TRUE(chaser.max.x < player.min.x || chaser.max.y < player.min.y) << "it stays clear of the player";
+}
+
+/// A run that ends against an unnamed wall, so that no continue is offered, with this best before it.
+class EndAnimalTest : public RunTest, public ::testing::WithParamInterface<std::pair<float, const char*>> {};
+
+TEST_P(EndAnimalTest, TheEndScreenShowsTheChosenAnimalCheeringANewBestAndKnockedFlatOtherwise) {
+  const auto [best, state] = GetParam();
+  StartEmpty(fmt::format(R"({{"tutorials": 2, "PlayerIndex": 29, "BestDistance": {:.1f}}})", best));
+  Object& wall = Object::Create("Wall");
+  wall.tag = "Obstacle";
+  wall.SetPosition(Player().object().position() * Vec3{1, 0, 1} + Vec3{0, 1, 12});
+  wall.Add<BoxCollider>().SetSize({2, 2, 1});
+  ASSERT_TRUE(Until([] { return IsActive("EndMenu"); }, 3));
+  Wait(1);
+  const Object* stand = FindObject("EndStage")->FindChild("Stand");
+  ASSERT_TRUE(stand && stand->children().size() == 1) << "one animal, when the screen shows";
+  const Object& animal = *stand->children()[0];
+  EXPECT_EQ(animal.name, "Mandrill") << "the chosen one";
+  EXPECT_EQ(animal.GetInChildren<Animator>()->state().name, state);
+  const auto* coat = animal.GetInChildren<fur::FurRenderer>();
+  ASSERT_TRUE(coat && coat->lodCamera);
+  EXPECT_EQ(coat->lodCamera->object().name, "Eye") << "its coat is thinned for the camera that films it";
+  EXPECT_TRUE(coat->lodCamera->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EndAnimalTest,
+                         ::testing::Values(std::pair{0.f, "flip"}, std::pair{99999.f, "headFall"}));
 
 TEST_F(RunTest, ContinuingCostsFiftyCoinsAndTheRoadFillsAgain) {
   StartEmpty(R"({"tutorials": 2, "TotalCoins": 49})");
