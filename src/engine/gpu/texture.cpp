@@ -144,7 +144,17 @@ void Texture::Write(Bytes texels, IVec2 corner, IVec2 extent) const {
 }
 
 void Texture::CopyTo(const Texture& destination) const {
-  Blit(State().queue.NextOperation(), LevelOf(*storage_, 0), LevelOf(*destination.storage_, 0));
+  const TextureOptions& to = destination.options();
+  if (to.size == size() && to.format == options().format && to.samples == options().samples) {
+    const VkImageSubresourceLayers layer{storage_->aspect, 0, 0, 1};
+    const VkImageCopy copy{.srcSubresource = layer,
+                           .dstSubresource = layer,
+                           .extent = {static_cast<uint32_t>(size().x), static_cast<uint32_t>(size().y), 1}};
+    vkCmdCopyImage(State().queue.NextOperation(), storage_->image, VK_IMAGE_LAYOUT_GENERAL,
+                   destination.storage_->image, VK_IMAGE_LAYOUT_GENERAL, 1, &copy);
+  } else {
+    Blit(State().queue.NextOperation(), LevelOf(*storage_, 0), LevelOf(*destination.storage_, 0));
+  }
   MakeMipmaps(*destination.storage_);
 }
 

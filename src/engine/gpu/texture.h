@@ -51,7 +51,8 @@ class Texture {
   /// Tightly packed texels, for all of it or for a rectangle.
   void Write(Bytes texels) const { Write(texels, {0, 0}, size()); }
   void Write(Bytes texels, IVec2 corner, IVec2 size) const;
-  /// Stretches this colour texture over another.
+  /// Stretches this colour texture over another; between textures of one size and format, any kind is copied
+  /// as it is.
   void CopyTo(const Texture& destination) const;
 
   /// These wait for the device.

@@ -36,6 +36,7 @@ void SharedAssets::Trim() {
   models.Trim();
   sprites.Trim();
   textures.Trim();
+  shadows.Forget();
 }
 
 }  // namespace vornly

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/frame/shadow_map.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
 
@@ -19,7 +20,7 @@ struct SharedAssets {
 
   Asset<Material> plain, picture, soft_dot, sky;
   Asset<Texture> screen;
-  Gpu::RenderTarget shadow_map;
+  ShadowMap shadows;
   Gpu::Texture effect_source;
 };
 
