@@ -73,8 +73,9 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const DrawInstance> instances
     }
   }
   draw.geometry.streams[0] = {&Vertex::Layout(), shares_vertices ? mesh.vertices() : vertices};
-  draw.geometry.indices = mesh.indices();
-  draw.geometry.count = mesh.indices().count();
+  const bool thinned = view_.for_shadows && draw.material->blend == Material::Blend::Opaque;
+  draw.geometry.indices = thinned ? mesh.shadow_indices() : mesh.indices();
+  draw.geometry.count = draw.geometry.indices.count();
   AddInstances(draws_.emplace_back(std::move(draw)), instances);
 }
 
