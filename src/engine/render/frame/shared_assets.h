@@ -18,8 +18,8 @@ struct SharedAssets {
   Cache<Sprite> sprites;
   Cache<Model> models;
 
-  Asset<Material> plain, picture, soft_dot, sky;
-  Asset<Texture> screen;
+  Asset<Material> plain, picture, soft_dot, sky, edge_filter;
+  Asset<Texture> screen, unfiltered;
   ShadowMap shadows;
   Gpu::Texture effect_source;
 };
