@@ -149,7 +149,6 @@ float Wheel() { return wheel; }
 std::span<const Touch> Touches() { return touches; }
 
 Vec2 LeftStick() { return Stick(GamepadAxis::LeftX, GamepadAxis::LeftY); }
-Vec2 RightStick() { return Stick(GamepadAxis::RightX, GamepadAxis::RightY); }
 
 Vec2 KeyDirection() {
   const auto either = [](Key letter, Key arrow) { return IsHeld(letter) || IsHeld(arrow) ? 1.f : 0.f; };

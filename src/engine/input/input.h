@@ -42,7 +42,6 @@ std::span<const Touch> Touches();
 
 /// Zero near the centre, and no longer than 1.
 Vec2 LeftStick();
-Vec2 RightStick();
 /// WASD and the arrows, each axis -1, 0 or 1.
 Vec2 KeyDirection();
 

@@ -94,16 +94,6 @@ void Object::SetParent(Object* parent, Keep keep) {
   UpdateActive();
 }
 
-int Object::sibling_index() const {
-  return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
-}
-
-void Object::SetSiblingIndex(int index) {
-  auto& list = siblings();
-  if (std::erase(list, this) == 0) return;
-  list.insert(list.begin() + std::clamp<int>(index, 0, list.size()), this);
-}
-
 bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }
