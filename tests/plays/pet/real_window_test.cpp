@@ -73,7 +73,7 @@ TEST_F(RealWindowTest, TheInstalledGameFindsItsAssetsFromAnyFolder) {
   ASSERT_EQ(Run(R"sh(
     set -e
     cmake --install "$(dirname $game)" --prefix prefix >/dev/null
-    test -s prefix/share/applications/vornly.desktop && test -s prefix/share/pixmaps/vornly.png
+    test -s prefix/share/applications/vornly.desktop && test -s prefix/share/icons/hicolor/256x256/apps/vornly.png
     mkdir elsewhere && cd elsewhere
     SDL_AUDIODRIVER=dummy xvfb-run -a bash -ec '
       ../prefix/bin/vornly --data-dir ../data --scene Meadow --size 240x400 --shader-level 40 &
