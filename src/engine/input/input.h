@@ -26,10 +26,8 @@ bool IsHeld(GamepadButton button);
 /// These hold for one frame, and never both in the same one.
 bool WasPressed(Key key);
 bool WasPressed(MouseButton button);
-bool WasPressed(GamepadButton button);
 bool WasReleased(Key key);
 bool WasReleased(MouseButton button);
-bool WasReleased(GamepadButton button);
 
 Vec2 PointerPosition();
 /// Zero when a finger has just landed.

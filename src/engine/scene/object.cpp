@@ -66,8 +66,6 @@ void Object::UpdateActive() {
   }
 }
 
-Object& Object::root() { return parent_ ? parent_->root() : *this; }
-
 std::vector<Object*>& Object::siblings() const { return parent_ ? parent_->children_ : Lifecycle::roots(); }
 
 void Object::Link(Object* parent) {

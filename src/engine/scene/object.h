@@ -46,7 +46,6 @@ class Object final : public Referent {
   // The tree.
 
   Object* parent() const { return parent_; }
-  Object& root();
   /// Copy it before a loop that adds, moves or at once destroys children.
   const std::vector<Object*>& children() const { return children_; }
   void SetParent(Object* parent, Keep keep = Keep::World);
