@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/curve.h"
+#include "engine/core/log.h"
 
 namespace vornly::fur {
 
@@ -46,6 +47,18 @@ class ByteReader {
     std::memcpy(&value, bytes_.data() + at_, sizeof(T));
     at_ += sizeof(T);
     return value;
+  }
+  /// Whether the bytes begin as `PutHeader` wrote them for this kind and version; logs why not.
+  bool GetHeader(uint32_t magic, uint32_t version, std::string_view kind) {
+    if (Get<uint32_t>() != magic) {
+      Log::Warning("Not a {} file", kind);
+      return false;
+    }
+    if (const auto found = Get<uint32_t>(); found != version) {
+      Log::Warning("A {} file of version {}, where {} is read", kind, found, version);
+      return false;
+    }
+    return true;
   }
   Curve GetCurve() {
     Curve curve;

@@ -15,15 +15,9 @@ struct FormatFacts {
 };
 
 // In the order of `Format`.
-constexpr FormatFacts kFormats[] = {{VK_FORMAT_UNDEFINED, 0},
-                                    {VK_FORMAT_R8_UNORM, 1},
-                                    {VK_FORMAT_R8G8B8A8_UNORM, 4},
-                                    {VK_FORMAT_R8G8B8A8_SRGB, 4},
-                                    {VK_FORMAT_R32_SFLOAT, 4},
-                                    {VK_FORMAT_R16G16B16A16_SFLOAT, 8},
-                                    {VK_FORMAT_R32G32B32A32_SFLOAT, 16},
-                                    {VK_FORMAT_D16_UNORM, 2},
-                                    {VK_FORMAT_D32_SFLOAT, 4}};
+constexpr FormatFacts kFormats[] = {{VK_FORMAT_UNDEFINED, 0},      {VK_FORMAT_R8_UNORM, 1},
+                                    {VK_FORMAT_R8G8B8A8_UNORM, 4}, {VK_FORMAT_R8G8B8A8_SRGB, 4},
+                                    {VK_FORMAT_D16_UNORM, 2},      {VK_FORMAT_D32_SFLOAT, 4}};
 
 size_t SizeInBytes(Format format, IVec2 size) {
   return kFormats[static_cast<int>(format)].texel_size * size.x * size.y;

@@ -12,7 +12,7 @@ namespace vornly::Gpu {
 struct TextureStorage;
 
 /// Programs read `Srgba8` as linear light, and all others as they are stored.
-enum class Format : uint8_t { None, R8, Rgba8, Srgba8, R32Float, Rgba16Float, Rgba32Float, Depth16, Depth32 };
+enum class Format : uint8_t { None, R8, Rgba8, Srgba8, Depth16, Depth32 };
 
 struct TextureOptions {
   IVec2 size{1, 1};

@@ -229,10 +229,7 @@ std::string GroomContainer::Serialize() const {
 
 std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes) {
   ByteReader in(bytes);
-  if (in.Get<uint32_t>() != kMagic || in.Get<uint32_t>() != kFileVersion) {
-    Log::Warning("Not a groom file of version {}", kFileVersion);
-    return std::nullopt;
-  }
+  if (!in.GetHeader(kMagic, kFileVersion, "groom")) return std::nullopt;
   GroomContainer groom;
   groom.worldScale = in.Get<float>();
   groom.activeLayerIndex = in.Get<int>();

@@ -1,6 +1,6 @@
 #include "fur/fur_renderer.h"
+#include "plays/play_test.h"
 #include "support/heap.h"
-#include "support/play_test.h"
 
 namespace vornly::testing {
 namespace {
