@@ -212,6 +212,7 @@ std::string GroomContainer::Serialize() const {
       out.Put(value);
     out.Put(static_cast<uint8_t>(layer.isHidden));
     out.PutText(layer.id);
+    out.PutText(layer.maskTexture ? layer.maskTexture->EncodePng() : "");
     PutGrooms(out, layer.strandsGroomOneToOne);
     PutGrooms(out, layer.permanentlyDeletedGrooms);
     out.Put(static_cast<uint32_t>(layer.permanentlyDeletedStrands.size()));
@@ -229,8 +230,10 @@ std::string GroomContainer::Serialize() const {
 
 std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes) {
   ByteReader in(bytes);
-  if (in.Get<uint32_t>() != kMagic || in.Get<uint32_t>() != kFileVersion) {
-    Log::Warning("Not a groom file of version {}", kFileVersion);
+  const bool ours = in.Get<uint32_t>() == kMagic;
+  const auto version = in.Get<uint32_t>();
+  if (!ours || version < kOldestFileVersion || version > kFileVersion) {
+    Log::Warning("Not a groom file of version {} to {}", kOldestFileVersion, kFileVersion);
     return std::nullopt;
   }
   GroomContainer groom;
@@ -246,6 +249,13 @@ std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes
       *value = in.Get<float>();
     layer.isHidden = in.Get<uint8_t>() != 0;
     layer.id = in.GetText();
+    if (const std::string mask = version >= 3 ? in.GetText() : ""; !mask.empty()) {
+      layer.maskTexture = Bitmap::Decode(mask);
+      if (!layer.maskTexture) {
+        Log::Warning("A groom file holds a mask that is not a picture");
+        return std::nullopt;
+      }
+    }
     layer.strandsGroomOneToOne = GetGrooms(in);
     layer.permanentlyDeletedGrooms = GetGrooms(in);
     layer.permanentlyDeletedStrands.resize(in.GetCount(HairStrandStruct::size));
