@@ -31,6 +31,10 @@ class CullAndSortController {
   ~CullAndSortController();
 
   void update(const Camera* mainCamera, const FurContainer& furContainer, Vec3 objectPosition);
+  /// The two halves of `update`: the step of detail (and whether the whole coat is culled), before the coat
+  /// is built with it; then what of the built coat is drawn.
+  void chooseLod(const Camera* mainCamera, const FurContainer& furContainer, Vec3 objectPosition);
+  void cull(const Camera& mainCamera);
 
   bool IsCulled() const { return culled_; }
   int getCurrentLodIndex() const { return std::max(current_lod_, 0); }
