@@ -176,6 +176,7 @@ fur::PaintType BrushNamed(const std::string& name) {
   return found->second;
 }
 
+/// One of the recipe's strokes, in dabs from "from" to "to", and again across the middle when it is mirrored.
 void Stroke(fur::FurCreator& creator, const Json& stroke) {
   fur::PainterProperties& painter = creator.getPainterProperties();
   painter.type = BrushNamed(stroke["brush"].As<std::string>());
