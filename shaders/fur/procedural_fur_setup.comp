@@ -109,7 +109,9 @@ void main() {
   // culling reads. The first frames build every strand, for the movement's rest places.
   float chance = Hash(float(strand_index) + strand.uv.x * 7919.0 + 3.1);
 #ifndef INIT_VERLET
-  if (lodSkipStrandsCount > 1 && chance * float(lodSkipStrandsCount) >= 1) {
+  // The strand's own chance comes first: a branch on uniforms alone makes the software driver compile the
+  // kernel again at every dispatch.
+  if (chance * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1) {
     uint stride = furMeshBufferStride / 4, vertices = min(cardMeshVerticesCount, room);
     for (uint vertex = 0; vertex < vertices; ++vertex) {
       uint at = (layerVertexStartIndex + strand_index * cardMeshVerticesCount + vertex) * stride + 20;

@@ -82,7 +82,7 @@ void main() {
 #ifndef INIT_VERLET
   // Left out by the step of detail, as its card was: the chance is the one its card holds.
   uint chance_at = min(first * 2 * (furMeshBufferStride / 4) + 20, uint(furMeshBuffer.length()) - 1);
-  if (lodSkipStrandsCount > 1 && furMeshBuffer[chance_at] * float(lodSkipStrandsCount) >= 1) return;
+  if (furMeshBuffer[chance_at] * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1) return;
 
   float dt = clamp(deltaTime, 0, 1.0 / 20);
   vec3 root = _RestPositions[first].center.xyz;
