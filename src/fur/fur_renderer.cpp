@@ -243,7 +243,7 @@ void FurRenderer::updateAndRenderFur() {
   if (ReadyToRender() && Time::Delta() > 0 && !(cull_ && cull_->IsCulled())) BuildFur();
   if (cull_) {
     activeLodName = cull_->getCurrentLodName();
-    cull_->cull(*camera);
+    cull_->cull(*camera, ReadyToRender());
   } else {
     activeLodName.clear();
   }
