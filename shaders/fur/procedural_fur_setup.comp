@@ -15,6 +15,7 @@ uniform Parameters {
   uint layerVertexStartIndex, layerVerticesCount, furMeshBufferStride;
   float sourceMeshNormalToStrandNormalPercent;
   uint clumpYCoordinates;
+  uint lodSkipStrandsCount;  // the step of detail draws about one strand in this many
 };
 READ_BUFFER(MeshProperties, sourceMesh);
 READ_BUFFER(HairStrandStruct, hairStrandsBuffer);
@@ -104,13 +105,28 @@ void main() {
   uint columns = min(cardSubdivisionsX + 1, room);
   uint rows = min(cardMeshVerticesCount / columns - 1, room);
 
+  // A strand that the step of detail leaves out is not built: its vertices keep only the chance that the
+  // culling reads. The first frames build every strand, for the movement's rest places.
+  float chance = Hash(float(strand_index) + strand.uv.x * 7919.0 + 3.1);
+#ifndef INIT_VERLET
+  // The strand's own chance comes first: a branch on uniforms alone makes the software driver compile the
+  // kernel again at every dispatch.
+  if (chance * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1) {
+    uint stride = furMeshBufferStride / 4, vertices = min(cardMeshVerticesCount, room);
+    for (uint vertex = 0; vertex < vertices; ++vertex) {
+      uint at = (layerVertexStartIndex + strand_index * cardMeshVerticesCount + vertex) * stride + 20;
+      if (at < room) furMeshBuffer[at] = chance;
+    }
+    return;
+  }
+#endif
+
   StrandFrame frame = FrameOf(strand, float(strand_index));
   // Fewer strands far off are a little wider, but not so wide that they stand out from the outline.
   float width_scale = strand.scaleMatrix[2][2] * objectGlobalScale * sqrt(max(extraScale, 0));
   float segment = kCardHeight * strand.scaleMatrix[1][1] * objectGlobalScale / float(rows);
   bool masked = strand.scaleMatrix[0][0] <= 0;  // nothing to see
   if (masked) width_scale = 0;
-  float chance = Hash(frame.seed + 3.1);
 
   // Up the strand row by row, leaning further into the comb toward the tip.
   float lean = StrandLean(strand, frame), curl = StrandCurl(strand);

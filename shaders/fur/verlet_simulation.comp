@@ -20,6 +20,7 @@ uniform Parameters {
   vec4 WindDirection;
   uint CollidersCount;
   float collisionMargin;
+  uint lodSkipStrandsCount;  // as the cards were built
 };
 BUFFER(VerletNode, verletNodes);
 READ_BUFFER(RestPosition, _RestPositions);
@@ -79,6 +80,10 @@ void main() {
   uint last = strandPointsCount - 1;
 
 #ifndef INIT_VERLET
+  // Left out by the step of detail, as its card was: the chance is the one its card holds.
+  uint chance_at = min(first * 2 * (furMeshBufferStride / 4) + 20, uint(furMeshBuffer.length()) - 1);
+  if (furMeshBuffer[chance_at] * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1) return;
+
   float dt = clamp(deltaTime, 0, 1.0 / 20);
   vec3 root = _RestPositions[first].center.xyz;
   vec3 push = (_Gravity.xyz + WindAt(root, WindDirection.xyz, WindStrength, WindGust, time)) * (dt * dt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,15 +51,20 @@ class ByteReader {
   }
   /// Whether the bytes begin as `PutHeader` wrote them for this kind and version; logs why not.
   bool GetHeader(uint32_t magic, uint32_t version, std::string_view kind) {
+    return GetHeader(magic, version, version, kind).has_value();
+  }
+  /// The version found, when it is from `oldest` to `newest`.
+  std::optional<uint32_t> GetHeader(uint32_t magic, uint32_t oldest, uint32_t newest, std::string_view kind) {
     if (Get<uint32_t>() != magic) {
       Log::Warning("Not a {} file", kind);
-      return false;
+      return std::nullopt;
     }
-    if (const auto found = Get<uint32_t>(); found != version) {
-      Log::Warning("A {} file of version {}, where {} is read", kind, found, version);
-      return false;
+    const auto found = Get<uint32_t>();
+    if (found < oldest || found > newest) {
+      Log::Warning("A {} file of version {}, where {} to {} are read", kind, found, oldest, newest);
+      return std::nullopt;
     }
-    return true;
+    return found;
   }
   Curve GetCurve() {
     Curve curve;

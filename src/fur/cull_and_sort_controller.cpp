@@ -87,6 +87,12 @@ bool CullAndSortController::FrustumAndLodOnly() const {
 
 void CullAndSortController::update(const Camera* mainCamera, const FurContainer& furContainer,
                                    Vec3 objectPosition) {
+  chooseLod(mainCamera, furContainer, objectPosition);
+  if (mainCamera) cull(*mainCamera);
+}
+
+void CullAndSortController::chooseLod(const Camera* mainCamera, const FurContainer& furContainer,
+                                      Vec3 objectPosition) {
   culled_ = false;
   if (!settings_.IsLodEnabled() && current_lod_ != 0) setLodIndex(0, furContainer);
   if (!mainCamera) {
@@ -94,12 +100,26 @@ void CullAndSortController::update(const Camera* mainCamera, const FurContainer&
     return;
   }
   setupLod(*mainCamera, furContainer, objectPosition);
+}
+
+void CullAndSortController::cull(const Camera& mainCamera, bool seen) {
   if (culled_) return;
-  bindings_.Set("_VARNEX_MATRIX_MVP", mainCamera->projection() * mainCamera->view());
-  bindings_.Set("worldSpaceCameraPosition", Vec4(mainCamera->object().position(), 0));
+  const bool each_frame =
+      settings_.IsFrustumCullingEnabled() && settings_.IsLodEnabled() && FrustumAndLodOnly();
+  if (each_frame && !seen) {
+    if (!std::exchange(dropped_, true)) {
+      drawn_index_count_.Fill(0);
+      drawn_index_count_.CopyTo(arguments_);
+      visible_ = 0;
+    }
+    return;
+  }
+  dropped_ = false;
+  bindings_.Set("_VARNEX_MATRIX_MVP", mainCamera.projection() * mainCamera.view());
+  bindings_.Set("worldSpaceCameraPosition", Vec4(mainCamera.object().position(), 0));
   bindings_.Set("isFrustumCullingEnabled", settings_.IsFrustumCullingEnabled() ? 1.f : 0.f);
-  bindings_.Set("cameraFarClipPlane", mainCamera->far_plane);
-  if (settings_.IsFrustumCullingEnabled() && settings_.IsLodEnabled() && FrustumAndLodOnly()) {
+  bindings_.Set("cameraFarClipPlane", mainCamera.far_plane);
+  if (each_frame) {
     dispatchFrustumAndLodOnlyKernel();
   } else if (settings_.isAlphaSortingEnabled) {
     dispatchSortAndCullKernels();

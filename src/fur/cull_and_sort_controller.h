@@ -31,6 +31,12 @@ class CullAndSortController {
   ~CullAndSortController();
 
   void update(const Camera* mainCamera, const FurContainer& furContainer, Vec3 objectPosition);
+  /// The two halves of `update`: the step of detail (and whether the whole coat is culled), before the coat
+  /// is built with it; then what of the built coat is drawn.
+  void chooseLod(const Camera* mainCamera, const FurContainer& furContainer, Vec3 objectPosition);
+  /// Not `seen`, as its body is not, a coat that is culled each frame draws nothing, and costs nothing while
+  /// it stays out of sight.
+  void cull(const Camera& mainCamera, bool seen = true);
 
   bool IsCulled() const { return culled_; }
   int getCurrentLodIndex() const { return std::max(current_lod_, 0); }
@@ -57,6 +63,7 @@ class CullAndSortController {
   Gpu::AppendBuffer visible_triangles_;
   Gpu::Buffer drawn_index_count_;
   Gpu::Bindings bindings_;
+  bool dropped_ = false;  // everything, while out of sight
   BitonicMergeSort sorter_;
   int current_lod_ = -1, skip_ = 0, visible_ = 0;
   bool culled_ = false;

@@ -238,10 +238,12 @@ void FurRenderer::updateAndRenderFur() {
     if (ReadyToRender()) BuildFur();
     return;
   }
+  // The step of detail comes first: the coat is built only as far as it is drawn.
+  if (cull_) cull_->chooseLod(camera, *furContainer, mesh_baker_->getObjectPosition());
   if (ReadyToRender() && Time::Delta() > 0 && !(cull_ && cull_->IsCulled())) BuildFur();
   if (cull_) {
     activeLodName = cull_->getCurrentLodName();
-    cull_->update(camera, *furContainer, mesh_baker_->getObjectPosition());
+    cull_->cull(*camera, ReadyToRender());
   } else {
     activeLodName.clear();
   }
@@ -260,6 +262,12 @@ void FurRenderer::BuildFur() {
   const float extra =
       step < static_cast<int>(furContainer->furLods.size()) ? furContainer->furLods[step].strandsScale : 1;
   fur_bindings_.Set("extraScale", extra).Set("sourceMesh", mesh_baker_->bakedMesh());
+  // The strands a step leaves out are neither built nor moved; back at a finer step they start again at rest.
+  const int skip = cull_ && !exporting ? cull_->lodSkipStrandsCount() : 0;
+  if (std::max(skip, 1) < std::max(built_skip_, 1)) simulation_->restart();
+  built_skip_ = skip;
+  fur_bindings_.Set("lodSkipStrandsCount", skip);
+  simulation_->bindings().Set("lodSkipStrandsCount", skip);
 
   const VerletSimulationSettings& common = *furRendererSettings.verletSimulationSettings;
   const bool moving = std::ranges::any_of(furContainer->layerStrandsList, [&](const HairStrandLayer& layer) {

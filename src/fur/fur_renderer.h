@@ -42,7 +42,7 @@ class FurRenderer : public Renderer {
   /// "LOD 1", "LOD 2", "LOD 3", "Culled", or "" before any is chosen.
   std::string activeLodName;
   std::string activeLodCameraName;
-  /// Strands built in the latest drawn frame.
+  /// Strands of the coat in the latest built frame, whichever of them its step of detail built.
   int drawnStrands() const { return drawn_strands_; }
   /// By every enabled fur renderer.
   static int StrandsInLatestFrame();
@@ -116,6 +116,7 @@ class FurRenderer : public Renderer {
   Gpu::Buffer fur_mesh_, indices_, empty_clumps_;
   Gpu::Bindings fur_bindings_;
   int vertices_count_ = 0, drawn_strands_ = 0;
+  int built_skip_ = 0;  // the step of detail's, when the coat was last built
   bool refused_logged_ = false;
   Asset<Material> default_material_;
   ListenerId frame_listener_ = 0;

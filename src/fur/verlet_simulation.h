@@ -28,6 +28,8 @@ class VerletSimulation {
   Gpu::Bindings& bindings() { return bindings_; }
   /// Whether the body's field was built this frame, for the strands to stay out of it.
   void setSourceField(bool built) { source_field_ = built; }
+  /// The next preparations place the nodes afresh, at rest.
+  void restart() { frames_count_ = 0; }
   const Gpu::Buffer& nodes() const { return nodes_; }
   int nodesCount() const { return nodes_count_; }
 

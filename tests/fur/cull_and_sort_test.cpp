@@ -72,6 +72,34 @@ TEST_F(FurTest, EachStepOfDetailKeepsWholeStrandsAndFewerFarOff) {
   EXPECT_EQ(fur.activeLodName, "Culled");
 }
 
+// A far step neither builds nor moves the strands it leaves out; back at a nearer one, every strand is built
+// on the body where it now stands.
+TEST_F(FurTest, AStepOfDetailBuildsOnlyTheStrandsItDraws) {
+  auto& fur =
+      Grow(Coat(100), [](fur::FurRenderer& fur) { fur.furRendererSettings.isFrustumCullingEnabled = true; });
+  TheCamera().SetPosition({0, 0, 15});
+  Step(fur, 12);  // past the first frames, which build every strand
+  ASSERT_EQ(fur.activeLodName, "LOD 2");
+  fur.object().SetPosition({0, 1, 0});
+  Step(fur, 2);
+
+  const Drawn drawn = DrawnBy(fur);
+  const std::map<uint32_t, int> kept = TrianglesByStrand(drawn);
+  ASSERT_GT(kept.size(), 10u);
+  ASSERT_LT(kept.size(), 60u);
+  const auto root = [&](uint32_t strand) { return drawn.vertices[strand * kCardVertices].position.y; };
+  for (uint32_t strand = 0; strand < 100; ++strand)
+    EXPECT_EQ(root(strand) > 0.5f, kept.contains(strand)) << "strand " << strand << " at " << root(strand);
+
+  TheCamera().SetPosition({0, 1, 5});
+  Step(fur, 2);
+  ASSERT_EQ(fur.activeLodName, "LOD 1");
+  const Drawn near = DrawnBy(fur);
+  EXPECT_EQ(TrianglesByStrand(near).size(), 100u);
+  for (uint32_t strand = 0; strand < 100; ++strand)
+    EXPECT_GT(near.vertices[strand * kCardVertices].position.y, 0.5f) << strand;
+}
+
 TEST_F(FurTest, WhatIsOutOfViewOrBehindTheBodyIsDropped) {
   auto& fur =
       Grow(Coat(100), [](fur::FurRenderer& fur) { fur.furRendererSettings.isFrustumCullingEnabled = true; });

@@ -3,6 +3,7 @@
 #include "fur/grooming/fur_mesh_creator.h"
 #include "fur/grooming/points_on_mesh_job.h"
 #include "fur_test.h"
+#include "support/fixtures.h"
 
 namespace vornly::testing {
 namespace {
@@ -389,12 +390,31 @@ TEST(GroomContainerTest, UndoKeepsTheLatestTenAndLayersKeepTheirActiveIndex) {
   card.cardSubdivisionsY = 7;
   EXPECT_EQ(card.Copy().cardSubdivisionsY, 7);
 
+  Bitmap mask = Bitmap::Filled(3, 2, kBlack);
+  mask.at(2, 1) = {255, 0, 0, 255};  // one corner grows fur
+  groom.layers[0].maskTexture = mask;
   const std::string bytes = groom.Serialize();
   const auto back = fur::GroomContainer::Deserialize(bytes);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->layers[1].id, groom.layers[1].id);
   EXPECT_EQ(*back->layers[0].strandsGroomOneToOne[0], *groom.layers[0].strandsGroomOneToOne[0]);
+  ASSERT_TRUE(back->layers[0].maskTexture);
+  EXPECT_EQ(back->layers[0].maskTexture->width, 3);
+  EXPECT_EQ(back->layers[0].maskTexture->pixels, mask.pixels);
+  EXPECT_FALSE(back->layers[1].maskTexture);
   EXPECT_FALSE(fur::GroomContainer::Deserialize(bytes.substr(0, bytes.size() - 3)));
+
+  // A file written before the masks were kept reads, with no mask.
+  const auto older = fur::GroomContainer::Deserialize(ReadFixture("grooms/unmasked.groom"));
+  ASSERT_TRUE(older);
+  ASSERT_EQ(older->layers.size(), 1u);
+  EXPECT_FALSE(older->layers[0].maskTexture);
+  EXPECT_EQ(older->layers[0].id, "layer");
+  EXPECT_FLOAT_EQ(older->worldScale, 1.5f);
+  ASSERT_EQ(older->layers[0].strandsGroomOneToOne.size(), 2u);
+  EXPECT_EQ(older->layers[0].strandsGroomOneToOne[1]->isErased, 1);
+  ASSERT_EQ(older->layers[0].clumpModifiers.size(), 1u);
+  EXPECT_EQ(older->layers[0].clumpModifiers[0].strandsGroom[0]->clumpMask, 0.5f);
 
   EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.2f), 1.6f);
   EXPECT_FLOAT_EQ(fur::getInterpolatedWidth(0.05f), 0.05f);

@@ -38,6 +38,7 @@ int main(int argc, char** argv) try {
   options.start_gpu = [&] {
     if (!engine) engine.emplace(EngineOptions{.data_folder = options.assets / ".engine"});
   };
+  options.run_frame = [&] { engine->RunFrame(1 / 45.f, false); };
 
   const Stopwatch stopwatch;
   const bake::RunReport report = bake::RunJobs(bake::AllJobs(), options);

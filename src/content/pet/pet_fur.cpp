@@ -26,6 +26,15 @@ void AddWhiskers(Object& fur, SkinnedMeshRenderer& skin, app::PlayerType animal)
 
 }  // namespace
 
+void ThinFurFrom(Object& animal, float thinner, float thinnest) {
+  auto* fur = animal.GetInChildren<fur::FurRenderer>(Search::All);
+  if (!fur || !fur->furContainer || fur->furContainer->furLods.size() < 3) return;
+  fur::FurContainer coat = *fur->furContainer;
+  coat.furLods[1].startDistance = thinner;
+  coat.furLods[2].startDistance = std::max(thinnest, thinner);
+  fur->furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
+}
+
 void AddFur(Object& pet, app::PlayerType animal) {
   const std::string coat = fmt::format("Fur/{}", app::NameOf(animal));
   Object* body = pet.FindDescendant("Body");

@@ -7,6 +7,7 @@
 #include "app/walk/water_surface.h"
 #include "content/kit/scenery.h"
 #include "content/pet/meadow.h"
+#include "content/pet/pet_fur.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_surface.h"
@@ -31,6 +32,9 @@ constexpr float kRimRadius = 30;
 constexpr Vec2 kTrackMiddle{-13.5f, 12.5f};
 constexpr Vec2 kTrackRadii{5, 6.5f};
 constexpr int kTrackPoints = 28;
+// The others' coats thin out sooner than the pet's: they are met at the camera's distance or farther, and
+// most are seen across the meadow.
+constexpr float kThinner = 3, kThinnest = 14;
 
 // Both settings share the meadow's shape.
 const MeshData& Ground() { return Model::Load("Meadow/Ground")->meshes[0]->data(); }
@@ -136,7 +140,12 @@ void AddFriends(Object& world, UINewFriends& friends) {
     Object& pal = world.AddChild(fmt::format("{}_{}", NameOf(animal), i), OnGround(place));
     pal.tag = "More";
     pal.SetLocalRotation(Euler(0, Degrees(std::atan2(-place.x, -place.y)), 0));
-    pal.Add<ModelOnShow>().model = fmt::format("Animals/{}", NameOf(animal));
+    auto& show = pal.Add<ModelOnShow>();
+    show.model = fmt::format("Animals/{}", NameOf(animal));
+    show.Loaded.Add(&show, [&show, animal] {
+      AddFur(show.object(), animal);
+      ThinFurFrom(show.object(), kThinner, kThinnest);
+    });
     pal.Add<CapsuleCollider>().SetRadius(0.6f).SetHeight(2.3f).SetCenter({0, 1.15f, 0});
     pal.SetActive(false);
     friends.AnimalList.emplace_back(pal);
@@ -176,6 +185,8 @@ void AddWanderers(Object& world) {
     Object& critter = world.AddChild(std::string(NameOf(animal)), OnGround(middle + Vec2{1, 1}));
     critter.SetLocalScale(scale);
     AddModel(critter, fmt::format("Animals/{}", NameOf(animal)));
+    AddFur(critter, animal);
+    ThinFurFrom(critter, kThinner, kThinnest);
     critter.Add<Animator>().graph = graph;
     critter.Add<RigidBody>().SetKinematic(true);
     critter.Add<CapsuleCollider>().SetRadius(0.7f).SetHeight(2.2f).SetCenter({0, 1.1f, 0});

@@ -5,7 +5,6 @@
 #include "engine/anim/animator.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
-#include "fur/fur_renderer.h"
 
 namespace vornly::content {
 namespace {
@@ -16,15 +15,6 @@ constexpr float kRunnerScale = 0.85f;  // so that a pet fits its lane and under 
 
 Asset<AnimationClip> Walk(std::string_view clip) { return AnimationClip::Load("Clips/Walk", clip); }
 Asset<AnimationClip> Own(std::string_view clip) { return AnimationClip::Load("Clips/Runner", clip); }
-
-/// On the road the runner is seen small and from behind, so its coat thins out sooner than the pet's.
-void ThinSooner(Object& runner) {
-  auto* fur = runner.GetInChildren<fur::FurRenderer>(Search::All);
-  if (!fur || !fur->furContainer || fur->furContainer->furLods.size() < 3) return;
-  fur::FurContainer coat = *fur->furContainer;
-  coat.furLods[1].startDistance = 3;
-  fur->furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
-}
 
 }  // namespace
 
@@ -88,7 +78,7 @@ void RegisterRunnerAnimals() {
       Object& sized = runner.AddChild("Body");
       AddModel(sized, model).SetLocalScale(kRunnerScale);
       AddFur(sized, animal);
-      ThinSooner(sized);
+      ThinFurFrom(sized, 3, 20);  // seen small and from behind
       runner.Add<Animator>().graph = RunnerGraph();
     });
     Template::Register(WaitingAnimal(animal), [model, animal](Object& waiting) {

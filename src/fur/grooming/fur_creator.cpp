@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scheduler.h"
 
 namespace vornly::fur {
 namespace {
@@ -291,6 +292,8 @@ void FurCreator::addStrands() {
   IsFurStrandsProgressVisible = false;
   placement_ = StartRoutine(PlaceStrands());
 }
+
+bool FurCreator::isPlacing() const { return placement_ != 0 && Scheduler::IsRunning(placement_); }
 
 void FurCreator::addClump() {
   getActiveLayer().addClumpModifier();

@@ -56,6 +56,8 @@ class FurCreator : public Component {
 
   /// Places the active layer's strands anew, and its guides, over a few frames.
   void addStrands();
+  /// A placement is on its way, from its first wait to the reading back after it.
+  bool isPlacing() const;
   void addClump();
   void addLayer();
   /// These wait a frame, or for the strands to be read back, and then change both coats.

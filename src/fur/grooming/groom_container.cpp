@@ -212,6 +212,7 @@ std::string GroomContainer::Serialize() const {
       out.Put(value);
     out.Put(static_cast<uint8_t>(layer.isHidden));
     out.PutText(layer.id);
+    out.PutText(layer.maskTexture ? layer.maskTexture->EncodePng() : "");
     PutGrooms(out, layer.strandsGroomOneToOne);
     PutGrooms(out, layer.permanentlyDeletedGrooms);
     out.Put(static_cast<uint32_t>(layer.permanentlyDeletedStrands.size()));
@@ -229,7 +230,8 @@ std::string GroomContainer::Serialize() const {
 
 std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes) {
   ByteReader in(bytes);
-  if (!in.GetHeader(kMagic, kFileVersion, "groom")) return std::nullopt;
+  const std::optional<uint32_t> version = in.GetHeader(kMagic, kOldestFileVersion, kFileVersion, "groom");
+  if (!version) return std::nullopt;
   GroomContainer groom;
   groom.worldScale = in.Get<float>();
   groom.activeLayerIndex = in.Get<int>();
@@ -243,6 +245,13 @@ std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes
       *value = in.Get<float>();
     layer.isHidden = in.Get<uint8_t>() != 0;
     layer.id = in.GetText();
+    if (const std::string mask = *version >= 3 ? in.GetText() : ""; !mask.empty()) {
+      layer.maskTexture = Bitmap::Decode(mask);
+      if (!layer.maskTexture) {
+        Log::Warning("A groom file holds a mask that is not a picture");
+        return std::nullopt;
+      }
+    }
     layer.strandsGroomOneToOne = GetGrooms(in);
     layer.permanentlyDeletedGrooms = GetGrooms(in);
     layer.permanentlyDeletedStrands.resize(in.GetCount(HairStrandStruct::size));

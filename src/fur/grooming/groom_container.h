@@ -91,7 +91,7 @@ struct GroomLayer {
   std::vector<SharedGroom> permanentlyDeletedGrooms;
   std::vector<HairStrand> permanentlyDeletedStrands;  // the same order
   bool isHidden = false;
-  std::optional<Bitmap> maskTexture;  // red above half lets strands grow; not stored
+  std::optional<Bitmap> maskTexture;  // red above half lets strands grow
   std::string id = ClumpGroomModifier::NewId();
   Gpu::Buffer strandsGroomBuffer;  // not stored, nor copied
   std::shared_ptr<GroomReadBack> readBack;
@@ -136,10 +136,12 @@ struct GroomContainer {
   void removeLayer(int index);
   GroomLayer* getLayerById(const std::string& id);
 
-  static constexpr int kFileVersion = 2;
-  /// The compact file: grooms shared between layers are written once for each.
+  static constexpr int kFileVersion = 3;
+  static constexpr int kOldestFileVersion = 2;  // before the layers' masks were kept
+  /// The compact file: grooms shared between layers are written once for each, a mask as a PNG.
   std::string Serialize() const;
-  /// None, logged, when truncated, foreign or of another version.
+  /// None, logged, when truncated, foreign or of a version it does not know. A layer of a file from before
+  /// masks were kept has none.
   static std::optional<GroomContainer> Deserialize(std::string_view bytes);
 };
 

@@ -31,12 +31,16 @@ fur::FurContainer Coat(const MeshData& ball, int strands) {
 }
 
 /// Building and moving a coat on the device each frame, as the pet does (the second number 0) and with the
-/// body's distance field (1): the time is the whole frame's compute, "cpu_ms" what the processor spends
-/// issuing it, which should not grow with the strands.
+/// body's distance field (1), seen from the third number's distance (its step of detail): the time is the
+/// whole frame's compute, "cpu_ms" what the processor spends issuing it, which should not grow with the
+/// strands.
 void FurCompute(benchmark::State& state) {
   testing::TempFolder data;
   Engine engine({.data_folder = data.path()});
-  Object::Create("Camera").SetPosition({0, 0, 3}).LookAt(kZero).Add<Camera>();
+  Object::Create("Camera")
+      .SetPosition({0, 0, static_cast<float>(state.range(2))})
+      .LookAt(kZero)
+      .Add<Camera>();
   Object& body = Object::Create("Body");
   const MeshData ball = testing::BallMesh(0.6f);
   Ref<Object> bone(body.AddChild("Bone"));
@@ -71,7 +75,8 @@ void FurCompute(benchmark::State& state) {
   state.counters["strands"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(FurCompute)
-    ->ArgsProduct({{3000, 6000, 12000, 24000, 48000}, {0, 1}})
+    ->ArgsProduct({{3000, 6000, 12000, 24000, 48000}, {0, 1}, {3}})
+    ->ArgsProduct({{24000}, {0}, {15, 25}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

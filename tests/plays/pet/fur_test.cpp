@@ -1,3 +1,6 @@
+#include "app/walk/character_move_controller.h"
+#include "drive/targets.h"
+#include "engine/scene/find.h"
 #include "fur/fur_renderer.h"
 #include "plays/play_test.h"
 #include "support/heap.h"
@@ -38,6 +41,35 @@ TEST_F(PetFurTest, TheFamilyWearTheirCoats) {
   Play("tap Family\nwait 1\ntap Next\nwait 1\n");
   EXPECT_TRUE(IsActive("Bear/Fur"));
   EXPECT_GT(fur::FurRenderer::StrandsInLatestFrame(), 1000);
+}
+
+std::string LodOf(const Object& animal) {
+  const auto* coat = animal.GetInChildren<fur::FurRenderer>();
+  return coat ? coat->activeLodName : "no coat";
+}
+
+/// Of the one active object of that name.
+std::string LodOf(std::string_view animal) {
+  const std::vector<Object*> found = drive::FindActive(animal);
+  return found.size() == 1 ? LodOf(*found[0]) : fmt::format("{} of {}", found.size(), animal);
+}
+
+// The friends met on the path and the little ones roaming the meadow wear their coats too, thinner than the
+// pet's at the same distance.
+TEST_F(PetFurTest, InWalkModeTheOthersWearCoatsThatThinSooner) {
+  Launch("MainScene");
+  Play("wait 1\ntap Walk\nwait 2\n");
+  Object& pet = FindInScene<app::CharacterMoveController>(Search::All)->object();
+  const std::vector<Object*> bears = drive::FindActive("Bear_2");
+  ASSERT_EQ(bears.size(), 1u);
+  const Object& bear = *bears[0];
+  const Vec3 toward = Normalized(Flattened(bear.position() - pet.position()));
+  pet.SetPosition(bear.position() - toward * 2.5f + kUp * 0.2f).SetRotation(LookRotation(toward));
+  Wait(1.5f);
+  EXPECT_EQ(LodOf(pet), "LOD 1");
+  EXPECT_EQ(LodOf(bear), "LOD 2");
+  for (const char* wanderer : {"Rabbit", "Sheep", "Deer"})
+    EXPECT_THAT(LodOf(wanderer), ::testing::StartsWith("LOD")) << wanderer;
 }
 
 TEST_F(PetFurTest, BelowShaderLevel45ThePlainModelShows) {

@@ -4,11 +4,11 @@
 #include "bake/fur/whiskers.h"
 #include "bake/sculpt/sculpt_jobs.h"
 #include "bake/sculpt/surface_maps.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "fur/grooming/fur_creator.h"
-#include "fur/grooming/points_on_mesh_job.h"
 
 namespace vornly::bake {
 namespace {
@@ -61,81 +61,101 @@ Curve CurveOf(const Json& points) {
   return Curve::Through(through);
 }
 
-/// Guides that the layer's strands gather toward, by how much each bone lets them.
-void AddClumps(fur::HairStrandLayer& layer, const Json& recipe, const MeshData& body, const ModelData& model,
-               const Bitmap& fur_map) {
-  const Json none = Json::Array{};
-  for (const Json& level : (recipe.Find("clumps") ? recipe["clumps"] : none).items()) {
-    const fur::PlacementInput input{.mesh = body,
-                                    .distanceBetweenStrands = level.Get("spacing", 0.1f),
-                                    .mask = MaskOf(fur_map),
-                                    .isClumpJob = true};
-    auto guides = fur::PointsOnMeshJob::execute(input);
-    if (!guides) throw std::runtime_error("the placement stopped");
-    fur::ClumpModifierLayer& clumps = layer.clumpsModifiers.emplace_back();
-    clumps.clumps = std::move(guides->createdHairStrands);
-    clumps.attractionCurve = CurveOf(level["attraction"]);
-    const auto& lengths = layer.layerHairStrands;
-    for (fur::HairStrand& guide : clumps.clumps) {
-      guide.scale = lengths.empty() ? kOne : lengths.front().scale;
-      guide.bend = lengths.empty() ? Vec4(1) : lengths.front().bend;
-    }
-    fur::LinkToClumpGuides(layer.layerHairStrands, clumps.clumps, body);
-    // A guide is as long as the strands that follow it, on average.
-    std::vector<float> sums(clumps.clumps.size()), counts(clumps.clumps.size());
-    for (fur::HairStrand& strand : layer.layerHairStrands) {
-      strand.clumpMask = std::clamp(
-          RegionFactor(body, model, strand, level["regions"], level.Get("elsewhere", 0.f)), 0.f, 1.f);
-      if (strand.clumpIndices < 0) continue;
-      sums[strand.clumpIndices] += strand.scale.y, counts[strand.clumpIndices] += 1;
-    }
-    for (size_t i = 0; i < clumps.clumps.size(); ++i) {
-      if (counts[i] > 0) clumps.clumps[i].scale.y = sums[i] / counts[i];
-    }
-  }
-}
-
-fur::HairStrandLayer GroomLayer(const Json& recipe, const MeshData& body, const ModelData& model,
-                                const Bitmap& fur_map, int index) {
-  const fur::PlacementInput input{.mesh = body,
-                                  .distanceBetweenStrands = recipe.Get("spacing", 0.03f),
-                                  .layerIndex = static_cast<float>(index),
-                                  .mask = MaskOf(fur_map)};
-  auto placed = fur::PointsOnMeshJob::execute(input);
-  if (!placed) throw std::runtime_error("the placement stopped");
-
-  fur::HairStrandLayer layer;
-  layer.layerName = recipe.Get<std::string>("name", "coat");
-  layer.cardMeshProperties.cardSubdivisionsY = recipe.Get("rows", 4);
+/// The length the recipe gives a strand: the sculpt's fur map, the layer's factor and its bones'.
+float GrownLength(const Json& recipe, const MeshData& body, const ModelData& model, const Bitmap& fur_map,
+                  const HairStrand& strand) {
   const Json empty = Json::Members{};
   const Json& regions = recipe.Find("regions") ? recipe["regions"] : empty;
-  const float length = recipe.Get("length", 1.f), width = recipe.Get("width", 0.2f);
-  const float lean = recipe.Get("lean", 1.f), curl = recipe.Get("curl", 1.f);
-  constexpr float kShortest = 0.004f;  // shorter than this, a strand is not worth its card
-  for (HairStrand& strand : placed->createdHairStrands) {
-    const float grown = LengthAt(fur_map, strand.uv) * length * RegionFactor(body, model, strand, regions);
-    if (grown < kShortest) continue;
-    strand.scale = {1, grown / fur::CardMeshProperties::CARD_MESH_HEIGHT, width};
-    strand.bend = {lean, curl, 1, 1};
-    layer.layerHairStrands.push_back(strand);
-  }
-  AddClumps(layer, recipe, body, model, fur_map);
-  return layer;
+  return LengthAt(fur_map, strand.uv) * recipe.Get("length", 1.f) *
+         RegionFactor(body, model, strand, regions);
 }
 
-/// The groom that gives a strand the shape it was placed with, in a layer of these ranges.
-fur::StrandGroom GroomOf(const HairStrand& strand, const fur::GroomLayer& layer) {
-  return {.flowDirectionBend = {0.49f + (strand.bend.y - 1) / 4, 0.49f},
-          .scale = {0.5f, strand.scale.y / layer.maxHeight},
-          .raise = 2 - strand.bend.x,
-          .clumpMask = strand.clumpMask};
-}
-
-fur::GroomLayer GroomRanges(const Json& recipe) {
-  // Cards twice the recipe's width at the middle of the range.
+/// A layer's ranges and spacing as the tools take them: cards twice the recipe's width at the middle of the
+/// range, and a spacing that the placement widens back to the recipe's.
+fur::GroomLayer GroomRanges(const Json& recipe, const Bitmap& fur_map) {
   const float widest = 2 * recipe.Get("width", 0.2f);
-  return {
-      .maxHeight = 2, .maxWidth = widest > 0.1f ? (widest - 0.1f) / 15 + 0.1f : widest, .randomHeight = 0.5f};
+  const float spacing = recipe.Get("spacing", 0.03f);
+  return {.distanceBetweenStrands = spacing > 0.005f ? (spacing - 0.005f) / 4 + 0.005f : spacing,
+          .maxHeight = 2,
+          .maxWidth = widest > 0.1f ? (widest - 0.1f) / 15 + 0.1f : widest,
+          .randomHeight = 0.5f,
+          .maskTexture = MaskOf(fur_map)};
+}
+
+/// The groom that gives a strand `length` with the layer's lean and curl, in a layer of these ranges.
+fur::StrandGroom GroomOf(const Json& recipe, const fur::GroomLayer& layer, float length) {
+  return {.flowDirectionBend = {0.49f + (recipe.Get("curl", 1.f) - 1) / 4, 0.49f},
+          .scale = {0.5f, length / fur::CardMeshProperties::CARD_MESH_HEIGHT / layer.maxHeight},
+          .raise = 2 - recipe.Get("lean", 1.f)};
+}
+
+/// The grooms that give the placed strands of layer `index` the recipe's lengths, erasing those too short to
+/// be worth their cards, and each guide the mean length of what follows it.
+void GroomLengths(fur::FurCreator& creator, const Json& recipe, const MeshData& body, const ModelData& model,
+                  const Bitmap& fur_map, int index) {
+  constexpr float kShortest = 0.004f;
+  const fur::HairStrandLayer& placed = creator.furRenderer()->furContainer->layerStrandsList[index];
+  fur::GroomLayer& grooms = creator.groomContainer.layers[index];
+  const Json none = Json::Array{};
+  const Json& levels = recipe.Find("clumps") ? recipe["clumps"] : none;
+  std::vector<float> lengths;
+  grooms.strandsGroomOneToOne.clear();
+  for (const HairStrand& strand : placed.layerHairStrands) {
+    const float grown = GrownLength(recipe, body, model, fur_map, strand);
+    fur::StrandGroom groom = GroomOf(recipe, grooms, grown);
+    groom.isErased = grown < kShortest ? 1 : 0;
+    // How much a strand follows its guide is the finest level's to say.
+    if (!levels.items().empty()) {
+      const Json& finest = levels.items().back();
+      groom.clumpMask = std::clamp(
+          RegionFactor(body, model, strand, finest["regions"], finest.Get("elsewhere", 0.f)), 0.f, 1.f);
+    }
+    lengths.push_back(groom.isErased > 0 ? -1 : grown);
+    grooms.strandsGroomOneToOne.push_back(std::make_shared<const fur::StrandGroom>(groom));
+  }
+  // The finest level follows the strands, each coarser one the level below it.
+  const std::vector<HairStrand>* followers = &placed.layerHairStrands;
+  for (size_t k = placed.clumpsModifiers.size(); k-- > 0;) {
+    const std::vector<HairStrand>& guides = placed.clumpsModifiers[k].clumps;
+    std::vector<float> sums(guides.size()), counts(guides.size());
+    for (size_t i = 0; i < followers->size(); ++i) {
+      const int32_t guide = (*followers)[i].clumpIndices;
+      if (guide < 0 || guide >= static_cast<int32_t>(guides.size()) || lengths[i] < 0) continue;
+      sums[guide] += lengths[i], counts[guide] += 1;
+    }
+    lengths.assign(guides.size(), -1);
+    auto& guide_grooms = grooms.clumpModifiers[k].strandsGroom;
+    guide_grooms.clear();
+    for (size_t g = 0; g < guides.size(); ++g) {
+      if (counts[g] > 0) lengths[g] = sums[g] / counts[g];
+      guide_grooms.push_back(
+          std::make_shared<const fur::StrandGroom>(GroomOf(recipe, grooms, std::max(lengths[g], 0.f))));
+    }
+    followers = &guides;
+  }
+  creator.groomContainer.invalidate();
+  creator.needsUpdate = true;
+}
+
+/// Places layer `index` with the tools: its levels of guides one by one, each placing the layer anew, then
+/// the grooms of the recipe's lengths.
+void PlaceLayer(fur::FurCreator& creator, const Json& recipe, const MeshData& body, const ModelData& model,
+                const Bitmap& fur_map, int index) {
+  creator.setActiveLayerIndex(index);
+  const Json none = Json::Array{};
+  const Json& levels = recipe.Find("clumps") ? recipe["clumps"] : none;
+  if (levels.items().empty()) creator.addStrands();
+  for (const Json& level : levels.items()) {
+    creator.addClump();
+    fur::ClumpGroomModifier& added = creator.getActiveLayer().clumpModifiers.back();
+    added.clumpsSpacing = level.Get("spacing", 0.1f);
+    added.attractionCurve = CurveOf(level["attraction"]);
+  }
+  constexpr float kLongestWait = 120;  // seconds
+  const bool placed =
+      RunFramesUntil([&] { return !creator.isPlacing() && creator.installReadBack(); }, kLongestWait);
+  if (!placed) throw std::runtime_error("the placement did not finish");
+  GroomLengths(creator, recipe, body, model, fur_map, index);
 }
 
 fur::PaintType BrushNamed(const std::string& name) {
@@ -156,55 +176,65 @@ fur::PaintType BrushNamed(const std::string& name) {
   return found->second;
 }
 
-/// The recipe's strokes with the grooming tools, on the device: "from" and "to" in the model's space.
-std::pair<fur::FurContainer, fur::GroomContainer> Groomed(fur::FurContainer coat, const Json& recipe,
-                                                          const MeshData& mesh) {
-  fur::GroomContainer groom;
-  groom.layers.clear();
-  for (size_t i = 0; i < coat.layerStrandsList.size(); ++i) {
-    const fur::HairStrandLayer& layer = coat.layerStrandsList[i];
-    fur::GroomLayer& grooms = groom.layers.emplace_back(GroomRanges(recipe["layers"].items()[i]));
-    for (const HairStrand& strand : layer.layerHairStrands)
-      grooms.strandsGroomOneToOne.push_back(
-          std::make_shared<const fur::StrandGroom>(GroomOf(strand, grooms)));
-    for (const fur::ClumpModifierLayer& level : layer.clumpsModifiers) {
-      auto& guides = grooms.clumpModifiers.emplace_back().strandsGroom;
-      for (const HairStrand& guide : level.clumps)
-        guides.push_back(std::make_shared<const fur::StrandGroom>(GroomOf(guide, grooms)));
+/// One of the recipe's strokes, in dabs from "from" to "to", and again across the middle when it is mirrored.
+void Stroke(fur::FurCreator& creator, const Json& stroke) {
+  fur::PainterProperties& painter = creator.getPainterProperties();
+  painter.type = BrushNamed(stroke["brush"].As<std::string>());
+  painter.brushSize = stroke.Get("size", 0.2f);
+  painter.brushOpacity = stroke.Get("opacity", 0.8f);
+  painter.painterMagnitudeIntensity = painter.clumpMaskIntensity = stroke.Get("intensity", 0.5f);
+  const Vec3 from = stroke["from"].As<Vec3>(), to = stroke.Get("to", from);
+  for (const bool mirrored : {false, true}) {
+    if (mirrored && !stroke.Get("mirror", false)) continue;
+    const Vec3 flip = mirrored ? Vec3(-1, 1, 1) : kOne;
+    constexpr int kDabs = 6;  // along the stroke
+    for (int dab = 1; dab <= kDabs; ++dab) {
+      const Vec3 at = glm::mix(from, to, static_cast<float>(dab) / kDabs) * flip;
+      const Vec3 before = glm::mix(from, to, static_cast<float>(dab - 1) / kDabs) * flip;
+      creator.paintGroom({at, kForward}, before);
     }
   }
-  Object& body = Object::Create("Body");
+}
+
+/// The coat grown with the grooming tools on the device, as an author would: each layer placed, its lengths
+/// groomed, the recipe's strokes ("from" and "to" in the model's space) brushed, and what is erased taken
+/// out.
+std::pair<fur::FurContainer, fur::GroomContainer> Groomed(fur::FurContainer coat, const Json& recipe,
+                                                          const MeshData& mesh, const ModelData& model,
+                                                          const Bitmap& fur_map) {
+  const auto& layers = recipe["layers"].items();
+  fur::GroomContainer groom;
+  groom.layers.clear();
+  for (const Json& layer : layers) groom.layers.push_back(GroomRanges(layer, fur_map));
+
+  Object& stage = Object::Create("Grooming");
+  // Looking away: the coat is groomed here, never drawn or built for a frame.
+  stage.AddChild("Camera", {0, 0, -10}).LookAt({0, 0, -20}).Add<Camera>();
+  Object& body = stage.AddChild("Body");
   body.Add<MeshRenderer>().SetMesh(Mesh::Create(mesh));
   body.Add<fur::FurRenderer>([&](fur::FurRenderer& renderer) {
     renderer.furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
-    renderer.material = Material::Create({});  // never drawn here
+    renderer.material = Material::Create({});
   });
   auto& creator =
       body.Add<fur::FurCreator>([&](fur::FurCreator& tools) { tools.groomContainer = std::move(groom); });
-  creator.updateAllLayerStrands();
+  for (size_t i = 0; i < layers.size(); ++i)
+    PlaceLayer(creator, layers[i], mesh, model, fur_map, static_cast<int>(i));
+
   fur::PainterProperties& painter = creator.getPainterProperties();
   painter.isNormalIgnored = true;
   painter.isGroomAllLayerAtOnce = true;
+  RunFramesUntil([&] { return !creator.needsUpdate; }, 1);  // the lengths are on the strands
   const Json none = Json::Array{};
-  for (const Json& stroke : (recipe.Find("strokes") ? recipe["strokes"] : none).items()) {
-    painter.type = BrushNamed(stroke["brush"].As<std::string>());
-    painter.brushSize = stroke.Get("size", 0.2f);
-    painter.brushOpacity = stroke.Get("opacity", 0.8f);
-    painter.painterMagnitudeIntensity = painter.clumpMaskIntensity = stroke.Get("intensity", 0.5f);
-    const Vec3 from = stroke["from"].As<Vec3>(), to = stroke.Get("to", from);
-    for (const bool mirrored : {false, true}) {
-      if (mirrored && !stroke.Get("mirror", false)) continue;
-      const Vec3 flip = mirrored ? Vec3(-1, 1, 1) : kOne;
-      constexpr int kDabs = 6;  // along the stroke
-      for (int dab = 1; dab <= kDabs; ++dab) {
-        const Vec3 at = glm::mix(from, to, static_cast<float>(dab) / kDabs) * flip;
-        const Vec3 before = glm::mix(from, to, static_cast<float>(dab - 1) / kDabs) * flip;
-        creator.paintGroom({at, kForward}, before);
-      }
-    }
-  }
+  for (const Json& stroke : (recipe.Find("strokes") ? recipe["strokes"] : none).items())
+    Stroke(creator, stroke);
+
+  bool deleted = false;
+  creator.permanentlyDeleteMaskedStrands([&] { deleted = true; });
+  if (!RunFramesUntil([&] { return deleted; }, 30)) throw std::runtime_error("the erased strands stayed");
+  RunFramesUntil([&] { return !creator.needsUpdate; }, 1);
   auto groomed = creator.Finish();
-  body.DestroyNow();
+  stage.DestroyNow();
   return groomed;
 }
 
@@ -219,12 +249,13 @@ void Coat(const std::string& name, Output& output) {
 
   fur::FurContainer coat;
   coat.id = static_cast<int32_t>(std::hash<std::string>{}(name));  // the same bake gives the same file
-  for (size_t i = 0; i < recipe["layers"].items().size(); ++i) {
-    coat.layerStrandsList.push_back(
-        GroomLayer(recipe["layers"].items()[i], mesh, model, fur_map, static_cast<int>(i)));
+  for (const Json& layer : recipe["layers"].items()) {
+    fur::HairStrandLayer& cards = coat.layerStrandsList.emplace_back();
+    cards.layerName = layer.Get<std::string>("name", "coat");
+    cards.cardMeshProperties.cardSubdivisionsY = layer.Get("rows", 4);
   }
   coat.initLods();
-  const auto [groomed, grooms] = Groomed(std::move(coat), recipe, mesh);
+  const auto [groomed, grooms] = Groomed(std::move(coat), recipe, mesh, model, fur_map);
   output.AddFile(fmt::format("Fur/{}.fur", name), groomed.Serialize());
   output.AddFile(fmt::format("Fur/{}.groom", name), grooms.Serialize());
 }

@@ -55,6 +55,10 @@ Json ReadJsonInput(const std::filesystem::path& path);
 /// A model made by one of the job's `reads`.
 ModelData ReadBakedModel(std::string_view name);
 
+/// For a job that needs the GPU: frames of its engine, as the game runs them, until `done` holds; false when
+/// `seconds` of wall time pass first.
+bool RunFramesUntil(const std::function<bool()>& done, float seconds);
+
 /// The names, without the ending, of the JSON files in one of the project's folders, sorted.
 std::vector<std::string> ListJsonInputs(const std::filesystem::path& folder);
 

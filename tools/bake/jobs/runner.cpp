@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "bake/jobs/fingerprint.h"
 #include "bake/jobs/ledger.h"
@@ -11,6 +12,14 @@
 
 namespace vornly::bake {
 namespace {
+
+// The frame of the engine that runs the GPU's jobs, while one of them runs.
+const std::function<void()>* running_frame = nullptr;
+
+struct RunningFrame {
+  explicit RunningFrame(const std::function<void()>* frame) { running_frame = frame; }
+  ~RunningFrame() { running_frame = nullptr; }
+};
 
 using Wave = std::vector<const Job*>;
 
@@ -113,7 +122,10 @@ class Runner {
       const Stopwatch stopwatch;
       const int errors_before = Log::ErrorCount();
       Output output;
-      job.run(output);
+      {
+        const RunningFrame frames(job.needs_gpu ? &options_.run_frame : nullptr);
+        job.run(output);
+      }
       // The engine logs its faults and carries on.
       if (job.needs_gpu && Log::ErrorCount() > errors_before) throw std::runtime_error("errors were logged");
 
@@ -154,6 +166,18 @@ class Runner {
 };
 
 }  // namespace
+
+bool RunFramesUntil(const std::function<bool()>& done, float seconds) {
+  if (!running_frame) throw std::logic_error("only a job that needs the GPU runs frames");
+  // Frames without drawing outrun the workers that routines wait for, so the time is the wall's.
+  const Stopwatch waited;
+  while (!done()) {
+    if (waited.milliseconds() > seconds * 1000) return false;
+    (*running_frame)();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 RunReport RunJobs(const Jobs& jobs, const RunOptions& options) {
   Runner runner(options);

@@ -14,6 +14,8 @@ struct RunOptions {
   std::filesystem::file_time_type program_built = std::filesystem::file_time_type::max();
   /// Called once, before the first job that needs the GPU.
   std::function<void()> start_gpu = [] {};
+  /// One frame of the engine that `start_gpu` started, for the jobs that wait on routines.
+  std::function<void()> run_frame = [] {};
 };
 
 struct RunReport {

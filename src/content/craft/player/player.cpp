@@ -3,6 +3,7 @@
 #include "app/animals/stored_animal.h"
 #include "app/talk/player_type.h"
 #include "content/craft/player/player_graph.h"
+#include "content/pet/pet_fur.h"
 #include "craft/core/the_audio.h"
 #include "craft/player/parts/player_character_anim.h"
 #include "craft/player/parts/player_character_attribute.h"
@@ -22,6 +23,9 @@ namespace {
 using namespace QuarrowEngine;
 
 constexpr float kModelScale = 0.64f;
+// Seen from the camera's height, the coat is a texture more than strands: the thinnest step of detail does,
+// and a thinner one when the camera is drawn in.
+constexpr float kThinner = 3, kThinnest = 10;
 
 Asset<AudioClip> Sound(std::string_view name) { return AudioClip::Load(fmt::format("Sounds/Craft{}", name)); }
 
@@ -50,8 +54,12 @@ void AddAttachments(Object& body) {
 
 Object& AddBody(Object& player) {
   Object& body = player.AddChild("Body").SetLocalScale(kModelScale);
-  AddModel(body, fmt::format("Animals/{}Far",
-                             app::kAnimalNames[app::StoredAnimal("PlayerIndex", app::kAnimalNames.size())]));
+  const auto animal =
+      static_cast<app::PlayerType>(app::StoredAnimal("PlayerIndex", app::kAnimalNames.size()));
+  // The close-up model, whose body the coat was groomed on.
+  AddModel(body, fmt::format("Animals/{}", app::NameOf(animal)));
+  AddFur(body, animal);
+  ThinFurFrom(body, kThinner, kThinnest);
   AddAttachments(body);
   auto& animator = body.Add<Animator>();
   animator.graph = CraftPlayerGraph();
