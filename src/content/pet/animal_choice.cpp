@@ -35,7 +35,8 @@ void AddAnimals(UISelect& choice) {
 
 void AddControls(UISelect& choice) {
   Object& canvas = choice.object();
-  AddHeadline(canvas, "Title", "Choose your pet", At(Anchor::kTop, {0, -100}, {420, 44}), 34);
+  // Level with the way back, above the tallest ears.
+  AddHeadline(canvas, "Title", "Choose your pet", At(Anchor::kTop, {0, -56}, {320, 44}), 32);
   Image& plate = AddBox(canvas, "NamePlate", At(Anchor::kBottom, {0, 262}, {240, 56}), kCream, 28);
   plate.shadow = {Color::Hex(0x4A3426, 0.25f), {0, -4}, 6};
   choice.AnimalName = AddLabel(plate.object(), "Name", "", Stretched(8), 28);
