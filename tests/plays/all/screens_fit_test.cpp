@@ -1,4 +1,5 @@
 #include "craft/core/the_game.h"
+#include "craft/core/unique_id.h"
 #include "drive/targets.h"
 #include "engine/host/screen.h"
 #include "engine/host/settings.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "plays/craft/craft_play_test.h"
+#include "plays/puzzle/solve.h"
 
 namespace vornly::testing {
 namespace {
@@ -112,7 +114,15 @@ TEST_P(ScreensFit, TheAnimalsAndThePuzzle) {
   Play("tap Puzzle_1\nuntil scene PuzzleGame\nwait 1.5");
   ExpectFits("the puzzle", {"Pause", "Peek"});
   Play("tap Pause\nwait 0.6");
-  ExpectFits("the puzzle's pause", {"Resume", "Restart"});
+  ExpectFits("the puzzle's pause", {"Resume", "Restart", "PausePanel/Exit"});
+  Play("tap Resume\nwait 0.3\ntap Peek\nwait 0.6");
+  ExpectFits("a peek", {"PeekPanel/Close"});
+  Play("tap PeekPanel/Close\nuntil active FailedPanel\nwait 0.6");
+  ExpectFits("time's up", {"FailedPanel/Restart", "FailedPanel/Exit"});
+  Play("tap FailedPanel/Restart\nwait 1");
+  SolvePuzzle(*driver);
+  Play("wait 1");
+  ExpectFits("the solved puzzle", {"Store", "SuccessPanel/Exit"});
 }
 
 TEST_P(ScreensFit, TheRunnersMapItsPanelsAndARun) {
@@ -144,7 +154,20 @@ TEST_P(ScreensFit, TheCraftingGame) {
   ExpectFits("the meadow", {"Craft", "Pause"});
   Play("tap Craft\nwait 0.6\ntap Category4\nwait 0.6\ntap Recipe2\nwait 0.6");
   ExpectFits("crafting", {"Craft", "Category1", "Recipe2"});
-  Play("tap Craft\nwait 0.5\ntap Pause\nwait 0.6");
+  Play("tap Craft\nwait 0.5");
+  Bar().AddItem("stick", 5, 0, UniqueID::GenerateUniqueID());
+  const Vec2 slot = drive::ScreenPositionOf(SlotOf("stick"));
+  driver->Drag(slot, slot, 1);  // a long press opens its menu
+  Play("wait 0.5");
+  ExpectFits("an item's menu", {"ItemMenu/Action1"});
+  Play("tap ItemMenu/Action1\nwait 0.5");
+  const Construction& chest =
+      *Construction::Create(ConstructionData::Get("chest"), Player().GetPosition() + Vec3{1.5f, 0, 1.5f});
+  Play("wait 0.5");
+  TapWorld(chest.object().position());
+  Play("wait 1");
+  ExpectFits("a chest", {"Chest/Close"});
+  Play("tap Chest/Close\nwait 0.5\ntap Pause\nwait 0.6");
   ExpectFits("the pause", {"Resume", "Save", "Load", "NewGame", "Exit"});
   Play("tap Resume\nwait 0.5");
   TheGame::Get()->SetGameSpeedMultiplier(200);
