@@ -51,7 +51,7 @@ Object& AddPowerRow(Object& body, int index, const Grid& rows) {
 }
 
 void AddShop(Object& canvas, Object& main) {
-  const Dialog shop = AddDialog(canvas, "Shop", "Shop", {420, 516});
+  const Dialog shop = AddDialog(canvas, "Shop", "Shop", {420, 516}, {.silent_close = true});
   auto& store = shop.root.Add<StoreMenu>();
   store.StoreMenuParent = shop.root;
   store.mainMenuParent = main;
@@ -92,7 +92,7 @@ void AddShop(Object& canvas, Object& main) {
 }
 
 void AddUpgrades(Object& canvas, SelectScene& map) {
-  const Dialog card = AddDialog(canvas, "Upgrades", "Your runner", {420, 560});
+  const Dialog card = AddDialog(canvas, "Upgrades", "Your runner", {420, 560}, {.silent_close = true});
   card.close->Clicked.Add(&map, &SelectScene::HideSelectPlayer);
   auto& upgrades = card.root.Add<PlayerAttributes>();
   upgrades.PlayerTag = 0;
@@ -132,7 +132,8 @@ void AddUpgrades(Object& canvas, SelectScene& map) {
 }
 
 void AddMissions(Object& canvas, Object& main, Object& keeper) {
-  const Dialog board = AddDialog(canvas, "Missions", "Missions", {420, 356}, {.color = kGreen});
+  const Dialog board =
+      AddDialog(canvas, "Missions", "Missions", {420, 356}, {.color = kGreen, .silent_close = true});
   auto& missions = keeper.Add<Missions>();  // counts even while the board is closed
   missions.MissionParent = board.root;
   missions.mainMenuParent = main;
@@ -149,7 +150,8 @@ void AddMissions(Object& canvas, Object& main, Object& keeper) {
 }
 
 void AddSettings(Object& canvas, Object& keeper) {
-  const Dialog panel = AddDialog(canvas, "Settings", "Settings", {360, 260}, {.color = kSky});
+  const Dialog panel =
+      AddDialog(canvas, "Settings", "Settings", {360, 260}, {.color = kSky, .silent_close = true});
   auto& settings = keeper.Add<SettingManager>();
   settings.SettingPanel = panel.root;
   panel.close->Clicked.Add(&settings, &SettingManager::CloseSettingPanel);
@@ -166,7 +168,8 @@ void AddSettings(Object& canvas, Object& keeper) {
 }
 
 void AddGift(Object& canvas, SelectScene& map) {
-  const Dialog offer = AddDialog(canvas, "GiftPanel", "A gift for you", {380, 280}, {.color = kRed});
+  const Dialog offer =
+      AddDialog(canvas, "GiftPanel", "A gift for you", {380, 280}, {.color = kRed, .silent_close = true});
   offer.close->Clicked.Add(&map, &SelectScene::HideAdsPanel);
   AddLabel(offer.body, "Text", "Watch a short video for 50 coins.", At(Anchor::kTop, {0, -30}, {320, 60}),
            20);
@@ -177,7 +180,8 @@ void AddGift(Object& canvas, SelectScene& map) {
   map.AdsPanel = offer.root;
   offer.root.SetActive(false);
 
-  const Dialog paid = AddDialog(canvas, "GiftPaid", "+50 coins!", {340, 220}, {.color = kGold});
+  const Dialog paid =
+      AddDialog(canvas, "GiftPaid", "+50 coins!", {340, 220}, {.color = kGold, .silent_close = true});
   paid.close->Clicked.Add(&map, &SelectScene::CloseRewardCoinsPanel);
   AddIcon(paid.body, "paid", Centered({72, 72}), kGold);
   map.RewardCoinsMenu = paid.root;
@@ -239,9 +243,10 @@ void AddBottomBar(Object& main, SelectScene& map, Object& canvas) {
     const char *name, *icon;
     Color color;
     std::function<void()> open;
+    bool clicks = false;  // of itself, so the button stays silent
   };
   const std::vector<Entry> entries{
-      {"Upgrades", "pets", kOrange, [&map] { map.ShowSelectPlayer(); }},
+      {"Upgrades", "pets", kOrange, [&map] { map.ShowSelectPlayer(); }, true},
       {"Shop", "storefront", kGold,
        [&canvas, &main] {
          canvas.FindChild("Shop")->SetActive(true);
@@ -252,13 +257,14 @@ void AddBottomBar(Object& main, SelectScene& map, Object& canvas) {
          canvas.FindChild("Missions")->SetActive(true);
          main.SetActive(false);
        }},
-      {"Settings", "settings", kSky, [&canvas] { canvas.Get<SettingManager>()->ShowSettingPanel(); }},
+      {"Settings", "settings", kSky, [&canvas] { canvas.Get<SettingManager>()->ShowSettingPanel(); }, true},
       {"Family", "groups", kSky, [&canvas] { canvas.Get<MorePanelController>()->OpenMorePanel(); }},
   };
   const Grid row =
       Row(static_cast<int>(entries.size()), Vec2{58}, 20, Anchor::kBottom, {0, kBannerHeight + 26});
   for (int i = 0; const Entry& entry : entries) {
-    AddIconButton(main, entry.name, entry.icon, row[i++], {entry.color, entry.name})
+    AddIconButton(main, entry.name, entry.icon, row[i++],
+                  {.color = entry.color, .caption = entry.name, .silent = entry.clicks})
         .Clicked.Add(&map, entry.open);
   }
   Button& gift = AddIconButton(main, "Gift", "card_giftcard", At(Anchor::kTopRight, {-44, -130}, 60),
@@ -290,7 +296,8 @@ void AddMapScreens(SelectScene& map) {
   AddGift(canvas, map);
   AddFamily(canvas, canvas);
 
-  const Dialog poor = AddDialog(canvas, "MapNotEnough", "Not enough coins", {380, 240});
+  const Dialog poor =
+      AddDialog(canvas, "MapNotEnough", "Not enough coins", {380, 240}, {.silent_close = true});
   AddLabel(poor.body, "Text", "Collect more coins on the roads you have.", Stretched(10), 20);
   poor.close->Clicked.Add(&map, &SelectScene::CloseUnSufficentCoin);
   map.unSufficentCoin = poor.root;
