@@ -60,12 +60,14 @@ void AddFamilyPanel(Object& canvas, UIMainScene& scene, VirtualCamera& talk_came
   }
 
   AddHeadline(panel, "Title", "Meet the family", At(Anchor::kTop, {0, -100}, {420, 44}), 32);
-  AddIconButton(panel, "Previous", "chevron_left", At(Anchor::kLeft, {56, 0}, 72), {.color = kSky})
+  AddIconButton(panel, "Previous", "chevron_left", At(Anchor::kLeft, {56, 0}, 72),
+                {.color = kSky, .silent = true})
       .Clicked.Add(&more, &UIMore::Previous);
-  AddIconButton(panel, "Next", "chevron_right", At(Anchor::kRight, {-56, 0}, 72), {.color = kSky})
+  AddIconButton(panel, "Next", "chevron_right", At(Anchor::kRight, {-56, 0}, 72),
+                {.color = kSky, .silent = true})
       .Clicked.Add(&more, &UIMore::Next);
   AddTextButton(panel, "Play", "Play with me", At(Anchor::kBottom, {0, kBannerHeight + 110}, {260, 72}),
-                {.color = kGreen, .icon = "download"})
+                {.color = kGreen, .icon = "download", .silent = true})
       .Clicked.Add(&more, &UIMore::OpenUrl);
   AddIconButton(panel, "Close", "close", At(Anchor::kTopRight, {-52, -100}, 60), {.color = kRed})
       .Clicked.Add(&scene, &UIMainScene::CloseMorePanel);
