@@ -113,6 +113,7 @@ void Start() {
     SharedAssets::Get().Trim();
     warm = false;
     if (drawing) WarmUp();
+    Gpu::Finish();  // so that the device lets go of what the old scene and the caches held
   });
 }
 

@@ -44,6 +44,7 @@ void Enter(const SceneDefinition& scene) {
   Lifecycle::Build(scene.build);
   Lifecycle::RunStarts();
   Entered(scene);
+  malloc_trim(0);  // and what the device held for it, which it lets go of only once the new one is made
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ void Queue::Submit(Semaphores semaphores) {
 void Queue::Finish() {
   Submit();
   Check(vkQueueWaitIdle(context_.queue), "finish its work");
-  if (open_passes_ == 0) Recycle(frame());
+  // The frame before is done too, and what it let go of goes now.
+  if (open_passes_ == 0)
+    for (Frame& done : frames_) Recycle(done);
 }
 
 void Queue::Recycle(Frame& done) {
