@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/core/curve.h"
+#include "engine/core/log.h"
 
 namespace vornly::fur {
 
@@ -46,6 +48,27 @@ class ByteReader {
     std::memcpy(&value, bytes_.data() + at_, sizeof(T));
     at_ += sizeof(T);
     return value;
+  }
+  /// Whether the bytes begin as `PutHeader` wrote them for this kind and version; logs why not.
+  bool GetHeader(uint32_t magic, uint32_t version, std::string_view kind) {
+    return GetHeader(magic, version, version, kind).has_value();
+  }
+  /// The version, for a kind of file whose versions from `oldest` to `newest` are read; none, logged, else.
+  std::optional<uint32_t> GetHeader(uint32_t magic, uint32_t oldest, uint32_t newest, std::string_view kind) {
+    if (Get<uint32_t>() != magic) {
+      Log::Warning("Not a {} file", kind);
+      return std::nullopt;
+    }
+    const auto found = Get<uint32_t>();
+    if (found < oldest || found > newest) {
+      if (oldest == newest) {
+        Log::Warning("A {} file of version {}, where {} is read", kind, found, newest);
+      } else {
+        Log::Warning("A {} file of version {}, where {} to {} are read", kind, found, oldest, newest);
+      }
+      return std::nullopt;
+    }
+    return found;
   }
   Curve GetCurve() {
     Curve curve;

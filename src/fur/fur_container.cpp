@@ -248,14 +248,7 @@ std::string FurContainer::Serialize() const {
 
 std::optional<FurContainer> FurContainer::Deserialize(std::string_view bytes) {
   ByteReader in(bytes);
-  if (in.Get<uint32_t>() != kMagic) {
-    Log::Warning("Not a fur file");
-    return std::nullopt;
-  }
-  if (const auto version = in.Get<uint32_t>(); version != kFileVersion) {
-    Log::Warning("A fur file of version {}, where {} is read", version, kFileVersion);
-    return std::nullopt;
-  }
+  if (!in.GetHeader(kMagic, kFileVersion, "fur")) return std::nullopt;
   FurContainer fur;
   fur.id = in.Get<int32_t>();
   fur.culledDistance = in.Get<float>();

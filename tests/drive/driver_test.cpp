@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -122,16 +122,6 @@ Toggle& AddChoice(Object& parent, std::string name, std::string text, std::strin
   return toggle;
 }
 
-Toggle& AddSwitch(Object& parent, std::string name, Placement place) {
-  Object& track = AddWell(parent, std::move(name), place, Image::kRound).object();
-  const Vec2 knob(track.Get<Element>()->size().y - 8);
-  Object& off = AddKnob(track, Inside(Anchor::kLeft, {4, 0}, knob)).object();
-  Image& on = AddDecoration(track, "On", Stretched(), kGreen, Image::kRound);
-  on.shadow = {Deep(kGreen), {0, 2}};
-  AddIcon(AddKnob(on.object(), Inside(Anchor::kRight, {4, 0}, knob)).object(), "check", Stretched(5), kGreen);
-  return MakeToggle(track, on.object(), off);
-}
-
 Slider& AddSlider(Object& parent, std::string name, Placement place, Color color) {
   constexpr float kKnob = 36, kTrack = 16;
   Object& area = AddBox(parent, std::move(name), place, kClear).object();
@@ -147,18 +137,6 @@ Slider& AddSlider(Object& parent, std::string name, Placement place, Color color
     slider.fill = fill.element();
     slider.knob = slider.dipping = knob.element();
     slider.pressed_scale = 1.2f;
-  });
-}
-
-ScrollView& AddScrollView(Object& parent, std::string name, Placement place, Vec2 content_size) {
-  Object& view = AddBox(parent, std::move(name), place, kClear).object();
-  const bool horizontal = content_size.x > 0, vertical = content_size.y > 0;
-  const Placement inside{{0, vertical}, {!horizontal, 1}, {}, content_size, Anchor::kTopLeft};
-  Object& content = AddGroup(view, "Content", inside);
-  return view.Add<ScrollView>([&](ScrollView& scroll) {
-    scroll.content = content.Get<Element>();
-    scroll.horizontal = horizontal;
-    scroll.vertical = vertical;
   });
 }
 

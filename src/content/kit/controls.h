@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/kit/pieces.h"
-#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 
@@ -26,11 +25,7 @@ Button& AddTextButton(Object& parent, std::string name, std::string text, Placem
 /// A tile that lights up when chosen. Its icon, if any, is above the text, or beside it on a wide tile.
 Toggle& AddChoice(Object& parent, std::string name, std::string text, std::string icon, Placement place,
                   ToggleGroup* group = nullptr);
-/// About 72 x 40.
-Toggle& AddSwitch(Object& parent, std::string name, Placement place);
 /// About 44 high.
 Slider& AddSlider(Object& parent, std::string name, Placement place, Color color = kOrange);
-/// Scrolls along whichever axes `content_size` is not 0. Build inside its `content`.
-ScrollView& AddScrollView(Object& parent, std::string name, Placement place, Vec2 content_size);
 
 }  // namespace vornly::content::kit

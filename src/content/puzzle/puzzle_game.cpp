@@ -174,7 +174,7 @@ UIPuzzleGame& AddInterface(DPPuzzleController& puzzle) {
 }
 
 void BuildGame() {
-  Environment::Current().smooth_edges = false;
+  Environment::Current().edges = Environment::Edges::Plain;
   Object& eye = Object::Create("Camera");
   auto& camera = eye.Add<Camera>();
   camera.orthographic = true;

@@ -59,7 +59,7 @@ void SetUpAir(const RoadStyle& road) {
   air.fog_density = road.fog_density;
   air.fog_start = 30;
   air.shadow_distance = 24;
-  air.smooth_edges = false;
+  air.edges = Environment::Edges::Filtered;
   Object::Create("Sun").SetRotation(LookRotation({-0.45f, -0.75f, 0.5f})).Add<Light>();
   for (float z = 60; z < 400; z += 110)
     kit::AddProp(Object::Create("Cloud"), "Nature/Cloud", {z / 8 - 20, 26, z}, z, 3);

@@ -7,7 +7,6 @@
 #include "engine/audio/mixdown.h"
 #include "engine/host/application.h"
 #include "engine/host/audio_devices.h"
-#include "engine/scene/scenes.h"
 
 namespace vornly::Audio {
 namespace {
@@ -35,10 +34,6 @@ void Play(Asset<AudioClip> clip, float volume) {
         new Voice{.clip = std::move(clip), .left_gain = volume, .right_gain = volume}));
 }
 
-void SetListenerVolume(float volume) { mixdown.volume = Clamp01(volume); }
-
-float ListenerVolume() { return mixdown.volume; }
-
 void Spectrum(std::span<float> bands) {
   const int size = static_cast<int>(2 * bands.size());
   const auto history = mixdown.History();
@@ -57,7 +52,6 @@ void StartRecording() {
 const AudioClip& Recording() { return recording; }
 
 void Start() {
-  Scenes::Entering.Add(nullptr, [](const SceneDefinition&) { SetListenerVolume(1); });
   Application::BackgroundChanged.Add(nullptr, [](bool value) { in_background = value; });
   if (!Application::IsHeadless()) speaker = AudioDevice::OpenSpeaker(kMixRate, Render);
 }

@@ -15,10 +15,6 @@ namespace Audio {
 /// A sound that belongs to no object: it plays to its end, even across a scene change.
 void Play(Asset<AudioClip> clip, float volume = 1);
 
-/// Scales all sound, from 0 to 1. Every scene starts at 1.
-void SetListenerVolume(float volume);
-float ListenerVolume();
-
 /// The strength of what the listener hears on the left just now, in equal bands from 0 Hz to half the mixer's
 /// rate, through a rectangular window. At most 512 bands.
 void Spectrum(std::span<float> bands);

@@ -45,12 +45,8 @@ void AudioSource::Stop() {
   for (const auto& voice : voices_) voice->ended = true;
 }
 
-void AudioSource::SetPaused(bool paused) {
-  for (const auto& voice : voices_) voice->paused = paused;
-}
-
 bool AudioSource::IsPlaying() const {
-  return std::ranges::any_of(voices_, [](const auto& voice) { return !voice->ended && !voice->paused; });
+  return std::ranges::any_of(voices_, [](const auto& voice) { return !voice->ended; });
 }
 
 float AudioSource::PlaybackTime() const {

@@ -32,9 +32,8 @@ class AudioSource : public Component {
   void Play();
   /// Over whatever else is playing.
   void PlayOnce(Asset<AudioClip> sound, float volume_scale = 1);
-  /// These act on sounds played once too.
+  /// This acts on sounds played once too.
   void Stop();
-  void SetPaused(bool paused);
   bool IsPlaying() const;
   /// Seconds into `clip`; 0 when it is not playing.
   float PlaybackTime() const;

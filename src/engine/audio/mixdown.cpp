@@ -36,14 +36,12 @@ void Mixdown::Render(std::span<Vec2> out) {
   for (Bus& bus : buses_) bus.frames.assign(out.size(), Vec2{});
   for (const auto& voice : voices_) {
     MixerGroup* group = voice->group;
-    if (!voice->paused) RenderVoice(*voice, group ? FramesOf(*group, out.size()) : out);
+    RenderVoice(*voice, group ? FramesOf(*group, out.size()) : out);
   }
   for (Bus& bus : buses_) RenderBus(bus, out);
-  for (const float gain = volume; Vec2 & frame : out) frame *= gain;
   limiter_(out);
 
-  std::erase_if(voices_,
-                [](auto& voice) { return voice->ended && (voice->paused || Length(voice->gain) < 0.01f); });
+  std::erase_if(voices_, [](auto& voice) { return voice->ended && Length(voice->gain) < 0.01f; });
   std::erase_if(buses_, [](const Bus& bus) { return bus.quiet_frames > kLongestGap; });
 
   const std::lock_guard lock(mutex_);

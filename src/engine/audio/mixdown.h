@@ -17,8 +17,6 @@ class Mixdown {
  public:
   static constexpr size_t kHistory = 1024;
 
-  std::atomic<float> volume = 1;
-
   void Add(std::shared_ptr<Voice> voice);
   /// The left channel's latest samples, oldest first.
   std::array<float, kHistory> History() const;

@@ -16,7 +16,7 @@ struct Voice {
   // Steered by the main thread.
   std::atomic<MixerGroup*> group = nullptr;
   std::atomic<float> left_gain = 0, right_gain = 0, pitch = 1;
-  std::atomic<bool> loops = false, paused = false;
+  std::atomic<bool> loops = false;
   std::atomic<bool> ended = false;  // set by either side
 
   // Written by the mixer.

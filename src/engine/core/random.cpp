@@ -33,11 +33,6 @@ int Random::Range(int min, int max) {
 
 float Random::Value() { return static_cast<float>(Bits() >> 8) / 0xFFFFFF; }
 
-Vec2 Random::InsideUnitCircle() {
-  const float angle = Range(0.f, 2 * kPi);
-  return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
-}
-
 Vec3 Random::InsideUnitSphere() {
   const Vec3 direction = OnUnitSphere();
   return direction * std::cbrt(Value());

@@ -25,7 +25,6 @@ class Random {
   float Range(float min, float max) { return min + (max - min) * Value(); }
   /// In [0, 1].
   float Value();
-  Vec2 InsideUnitCircle();
   Vec3 InsideUnitSphere();
   Vec3 OnUnitSphere();
 

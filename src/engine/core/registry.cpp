@@ -8,12 +8,6 @@ int RegistryBase::size() const {
   return static_cast<int>(std::ranges::count_if(members_, [](Handle member) { return member.Resolve(); }));
 }
 
-void RegistryBase::Clear() {
-  std::ranges::fill(members_, Handle{});
-  index_of_slot_.clear();
-  CloseGaps();
-}
-
 void RegistryBase::Add(Handle member) {
   if (Contains(member)) return;
   if (members_.size() >= close_gaps_at_) CloseGaps();

@@ -14,7 +14,6 @@ class RegistryBase {
   /// Counts by walking.
   int size() const;
   bool empty() const { return NextLiving(0, members_.size()) == members_.size(); }
-  void Clear();
 
  protected:
   void Add(Handle member);

@@ -131,13 +131,6 @@ void Pass::SetScissor(IVec2 corner, IVec2 size) {
   vkCmdSetScissor(recording_->commands, 0, 1, &area);
 }
 
-void Pass::ClearDepth() {
-  if (recording_->target.depth == Format::None) return;
-  const VkClearAttachment depth{VK_IMAGE_ASPECT_DEPTH_BIT, 0, {.depthStencil = {1, 0}}};
-  const VkClearRect all{Area({0, 0}, recording_->size), 0, 1};
-  vkCmdClearAttachments(recording_->commands, 1, &depth, 1, &all);
-}
-
 void Pass::Draw(const GraphicsProgram& program, const DrawState& state, const Geometry& geometry,
                 BindingLayers bindings) {
   if (!program) return;

@@ -23,16 +23,10 @@ struct RenderTarget {
   Texture multisampled_color;
 };
 
-enum class Blend : uint8_t {
-  Opaque,
-  Alpha,
-  Premultiplied,
-  Additive,
-  Multiply
-};  // `Additive` scales by alpha
+enum class Blend : uint8_t { Opaque, Alpha, Premultiplied, Additive };  // `Additive` scales by alpha
 enum class Cull : uint8_t { Back, Front, None };
 enum class DepthTest : uint8_t { LessOrEqual, Always };
-enum class Topology : uint8_t { Triangles, TriangleStrip, Lines };
+enum class Topology : uint8_t { Triangles, Lines };
 
 struct DrawState {
   Blend blend = Blend::Opaque;
@@ -49,7 +43,7 @@ struct DrawState {
 /// Where a buffer's records hold a vertex shader's inputs, by name. Make each layout once.
 class VertexLayout {
  public:
-  enum class Type : uint8_t { Float, Vec2, Vec3, Vec4, Mat4, Unorm8x4, Uint8x4 };
+  enum class Type : uint8_t { Vec2, Vec3, Vec4, Mat4, Unorm8x4 };
   enum class Rate : uint8_t { Vertex, Instance };
   struct Attribute {
     Name name;
@@ -98,7 +92,6 @@ class Pass {
   /// In pixels. Both start as the whole target.
   void SetViewport(IVec2 corner, IVec2 size);
   void SetScissor(IVec2 corner, IVec2 size);
-  void ClearDepth();
 
   /// The first draw of each mix of program, state, layouts and target formats is slow.
   void Draw(const GraphicsProgram& program, const DrawState& state, const Geometry& geometry,

@@ -15,15 +15,9 @@ struct FormatFacts {
 };
 
 // In the order of `Format`.
-constexpr FormatFacts kFormats[] = {{VK_FORMAT_UNDEFINED, 0},
-                                    {VK_FORMAT_R8_UNORM, 1},
-                                    {VK_FORMAT_R8G8B8A8_UNORM, 4},
-                                    {VK_FORMAT_R8G8B8A8_SRGB, 4},
-                                    {VK_FORMAT_R32_SFLOAT, 4},
-                                    {VK_FORMAT_R16G16B16A16_SFLOAT, 8},
-                                    {VK_FORMAT_R32G32B32A32_SFLOAT, 16},
-                                    {VK_FORMAT_D16_UNORM, 2},
-                                    {VK_FORMAT_D32_SFLOAT, 4}};
+constexpr FormatFacts kFormats[] = {{VK_FORMAT_UNDEFINED, 0},      {VK_FORMAT_R8_UNORM, 1},
+                                    {VK_FORMAT_R8G8B8A8_UNORM, 4}, {VK_FORMAT_R8G8B8A8_SRGB, 4},
+                                    {VK_FORMAT_D16_UNORM, 2},      {VK_FORMAT_D32_SFLOAT, 4}};
 
 size_t SizeInBytes(Format format, IVec2 size) {
   return kFormats[static_cast<int>(format)].texel_size * size.x * size.y;
@@ -144,7 +138,17 @@ void Texture::Write(Bytes texels, IVec2 corner, IVec2 extent) const {
 }
 
 void Texture::CopyTo(const Texture& destination) const {
-  Blit(State().queue.NextOperation(), LevelOf(*storage_, 0), LevelOf(*destination.storage_, 0));
+  const TextureOptions& to = destination.options();
+  if (to.size == size() && to.format == options().format && to.samples == options().samples) {
+    const VkImageSubresourceLayers layer{storage_->aspect, 0, 0, 1};
+    const VkImageCopy copy{.srcSubresource = layer,
+                           .dstSubresource = layer,
+                           .extent = {static_cast<uint32_t>(size().x), static_cast<uint32_t>(size().y), 1}};
+    vkCmdCopyImage(State().queue.NextOperation(), storage_->image, VK_IMAGE_LAYOUT_GENERAL,
+                   destination.storage_->image, VK_IMAGE_LAYOUT_GENERAL, 1, &copy);
+  } else {
+    Blit(State().queue.NextOperation(), LevelOf(*storage_, 0), LevelOf(*destination.storage_, 0));
+  }
   MakeMipmaps(*destination.storage_);
 }
 

@@ -12,7 +12,7 @@ namespace vornly::Gpu {
 struct TextureStorage;
 
 /// Programs read `Srgba8` as linear light, and all others as they are stored.
-enum class Format : uint8_t { None, R8, Rgba8, Srgba8, R32Float, Rgba16Float, Rgba32Float, Depth16, Depth32 };
+enum class Format : uint8_t { None, R8, Rgba8, Srgba8, Depth16, Depth32 };
 
 struct TextureOptions {
   IVec2 size{1, 1};
@@ -51,7 +51,8 @@ class Texture {
   /// Tightly packed texels, for all of it or for a rectangle.
   void Write(Bytes texels) const { Write(texels, {0, 0}, size()); }
   void Write(Bytes texels, IVec2 corner, IVec2 size) const;
-  /// Stretches this colour texture over another.
+  /// Stretches this colour texture over another; between textures of one size and format, any kind is copied
+  /// as it is.
   void CopyTo(const Texture& destination) const;
 
   /// These wait for the device.

@@ -138,10 +138,8 @@ bool IsHeld(MouseButton button) { return mouse(button).held; }
 bool IsHeld(GamepadButton button) { return gamepad(button).held; }
 bool WasPressed(Key key) { return keys(key).changed && IsHeld(key); }
 bool WasPressed(MouseButton button) { return mouse(button).changed && IsHeld(button); }
-bool WasPressed(GamepadButton button) { return gamepad(button).changed && IsHeld(button); }
 bool WasReleased(Key key) { return keys(key).changed && !IsHeld(key); }
 bool WasReleased(MouseButton button) { return mouse(button).changed && !IsHeld(button); }
-bool WasReleased(GamepadButton button) { return gamepad(button).changed && !IsHeld(button); }
 
 Vec2 PointerPosition() { return pointer; }
 Vec2 PointerDelta() { return pointer_delta; }
@@ -149,7 +147,6 @@ float Wheel() { return wheel; }
 std::span<const Touch> Touches() { return touches; }
 
 Vec2 LeftStick() { return Stick(GamepadAxis::LeftX, GamepadAxis::LeftY); }
-Vec2 RightStick() { return Stick(GamepadAxis::RightX, GamepadAxis::RightY); }
 
 Vec2 KeyDirection() {
   const auto either = [](Key letter, Key arrow) { return IsHeld(letter) || IsHeld(arrow) ? 1.f : 0.f; };

@@ -26,10 +26,8 @@ bool IsHeld(GamepadButton button);
 /// These hold for one frame, and never both in the same one.
 bool WasPressed(Key key);
 bool WasPressed(MouseButton button);
-bool WasPressed(GamepadButton button);
 bool WasReleased(Key key);
 bool WasReleased(MouseButton button);
-bool WasReleased(GamepadButton button);
 
 Vec2 PointerPosition();
 /// Zero when a finger has just landed.
@@ -42,7 +40,6 @@ std::span<const Touch> Touches();
 
 /// Zero near the centre, and no longer than 1.
 Vec2 LeftStick();
-Vec2 RightStick();
 /// WASD and the arrows, each axis -1, 0 or 1.
 Vec2 KeyDirection();
 

@@ -3,7 +3,6 @@
 #include "engine/physics/broadphase.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/dynamics.h"
-#include "engine/scene/time.h"
 
 namespace vornly {
 namespace {
@@ -38,14 +37,6 @@ void RigidBody::SetVelocity(Vec3 velocity) {
   velocity_ = velocity;
   if (Length(velocity) > Dynamics::kStillSpeed) Wake();
 }
-
-void RigidBody::SetAngularVelocity(Vec3 velocity) {
-  if (is_kinematic_ || !IsFinite(velocity)) return;
-  angular_velocity_ = velocity;
-  if (velocity != kZero) Wake();
-}
-
-void RigidBody::AddForce(Vec3 force) { AddImpulse(force * Time::kPhysicsStep); }
 
 bool RigidBody::is_resting() const { return still_time_ >= kRestAfter; }
 

@@ -16,7 +16,6 @@ class RigidBody : public Component {
   glm::bvec3 frozen_rotation{false};
 
   RigidBody& FreezeRotation();
-  bool uses_gravity() const { return uses_gravity_; }
   RigidBody& SetGravity(bool on);
   /// A kinematic body moves only with its object. It pushes other bodies and sets off triggers.
   bool is_kinematic() const { return is_kinematic_; }
@@ -26,9 +25,6 @@ class RigidBody : public Component {
   void SetVelocity(Vec3 velocity);
   /// Degrees a second about the world's axes.
   Vec3 angular_velocity() const { return angular_velocity_; }
-  void SetAngularVelocity(Vec3 velocity);
-  /// Acts for one physics step.
-  void AddForce(Vec3 force);
   void AddImpulse(Vec3 impulse) { SetVelocity(velocity_ + impulse / mass); }
 
   /// A body that has come to rest costs nothing until something disturbs it.

@@ -61,8 +61,11 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const DrawInstance> instances
   Draw draw = Begin(material);
   draw.traits.mirrored ^= instances.front().mirrors();
   const bool shares_vertices = !vertices || vertices == mesh.vertices();
+  draw.still = view_.for_shadows && settled_ && shares_vertices &&
+               draw.material->vertex_shader == Material::kStandardShader;
   if (shares_vertices && draw.queue <= Material::kSkyQueue) {
-    const auto [batch, is_new] = batches_.try_emplace({&mesh, draw.material, draw.traits}, draws_.size());
+    const auto [batch, is_new] =
+        batches_.try_emplace({&mesh, draw.material, draw.traits, draw.still}, draws_.size());
     if (!is_new) {
       Draw& earlier = draws_[batch->second];
       earlier.order = std::min(earlier.order, draw.order);
@@ -70,8 +73,9 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const DrawInstance> instances
     }
   }
   draw.geometry.streams[0] = {&Vertex::Layout(), shares_vertices ? mesh.vertices() : vertices};
-  draw.geometry.indices = mesh.indices();
-  draw.geometry.count = mesh.indices().count();
+  const bool thinned = view_.for_shadows && draw.material->blend == Material::Blend::Opaque;
+  draw.geometry.indices = thinned ? mesh.shadow_indices() : mesh.indices();
+  draw.geometry.count = draw.geometry.indices.count();
   AddInstances(draws_.emplace_back(std::move(draw)), instances);
 }
 
@@ -99,6 +103,7 @@ std::vector<Draw> DrawList::Gather(const std::vector<Culling::Hit>& hits) {
   for (const Culling::Hit& hit : hits) {
     renderer_ = hit.renderer;
     bounds_ = hit.bounds;
+    settled_ = hit.settled;
     Guarded([&] { hit.renderer->Submit(*this); });
   }
   batches_.clear();

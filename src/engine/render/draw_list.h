@@ -46,7 +46,7 @@ class DrawList {
   std::vector<Draw> Gather(const std::vector<Culling::Hit>& hits);
 
  private:
-  using BatchKey = std::tuple<const Mesh*, const Material*, Draw::Traits>;
+  using BatchKey = std::tuple<const Mesh*, const Material*, Draw::Traits, bool>;
 
   Draw Begin(const Material* material) const;
   void AddInstances(Draw& draw, std::span<const DrawInstance> instances) const;
@@ -55,6 +55,7 @@ class DrawList {
   std::span<const Vec4> lamps_;
   const Renderer* renderer_ = nullptr;
   Bounds bounds_;
+  bool settled_ = false;
   std::vector<Draw> draws_;
   std::map<BatchKey, size_t> batches_;
 };

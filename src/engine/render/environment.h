@@ -25,8 +25,11 @@ struct Environment {
 
   /// Shadows reach this far in front of the camera; the shorter, the crisper and the cheaper.
   float shadow_distance = 20;
-  /// Multisampling. A graphics card always has it: clear this where the software driver cannot afford it.
-  bool smooth_edges = true;
+  /// How the software driver smooths edges; a graphics card always multisamples. At 480 x 800 multisampling
+  /// costs it about 6 ms, and filtering the finished picture about 1, but thin lines break up under the
+  /// filter.
+  enum class Edges { Plain, Filtered, Multisampled };
+  Edges edges = Edges::Multisampled;
 
   /// Leans materials that have `sway`; a length of 1 is a breeze.
   Vec3 wind{0.9f, 0, 0.4f};

@@ -1,6 +1,26 @@
 #include "engine/render/mesh.h"
 
+#include <meshoptimizer.h>
+
 namespace vornly {
+namespace {
+
+constexpr size_t kThinnedAbove = 1000;   // triangles
+constexpr float kThinningError = 0.01f;  // of the mesh's size
+
+std::vector<uint32_t> ThinnedIndices(const MeshData& data) {
+  // Seams split vertices that stand in one place; joined, they let the thinning work across them.
+  std::vector<uint32_t> joined(data.indices.size());
+  meshopt_generateShadowIndexBuffer(joined.data(), data.indices.data(), data.indices.size(),
+                                    data.positions.data(), data.positions.size(), sizeof(Vec3), sizeof(Vec3));
+  std::vector<uint32_t> thinned(joined.size());
+  thinned.resize(meshopt_simplify(thinned.data(), joined.data(), joined.size(), &data.positions[0].x,
+                                  data.positions.size(), sizeof(Vec3), joined.size() / 3, kThinningError, 0,
+                                  nullptr));
+  return thinned.empty() ? data.indices : thinned;
+}
+
+}  // namespace
 
 const Gpu::VertexLayout& Vertex::Layout() {
   using enum Gpu::VertexLayout::Type;
@@ -34,6 +54,12 @@ const Gpu::Buffer& Mesh::vertices() const {
 const Gpu::Buffer& Mesh::indices() const {
   if (!indices_) indices_ = Gpu::Buffer::From(data_.indices);
   return indices_;
+}
+
+const Gpu::Buffer& Mesh::shadow_indices() const {
+  if (data_.indices.size() < 3 * kThinnedAbove) return indices();
+  if (!shadow_indices_) shadow_indices_ = Gpu::Buffer::From(ThinnedIndices(data_));
+  return shadow_indices_;
 }
 
 const Gpu::Buffer& Mesh::influences() const {

@@ -29,13 +29,16 @@ class Mesh {
   /// Of `Vertex`.
   const Gpu::Buffer& vertices() const;
   const Gpu::Buffer& indices() const;
+  /// For shadows, where nobody sees the detail: a large mesh's triangles thinned to about a third, over the
+  /// same vertices, so that they serve a skinned copy too.
+  const Gpu::Buffer& shadow_indices() const;
   /// Of `MeshData::Influence`.
   const Gpu::Buffer& influences() const;
 
  private:
   MeshData data_;
   Bounds bounds_;
-  mutable Gpu::Buffer vertices_, indices_, influences_;
+  mutable Gpu::Buffer vertices_, indices_, shadow_indices_, influences_;
 };
 
 }  // namespace vornly

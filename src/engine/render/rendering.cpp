@@ -5,6 +5,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/frame/camera_pass.h"
 #include "engine/render/frame/culling.h"
+#include "engine/render/frame/draw.h"
 #include "engine/render/frame/shared_assets.h"
 #include "engine/scene/scenes.h"
 
@@ -21,16 +22,34 @@ bool warm = false;
 int triangles = 0;
 ListenerId on_entering = 0, on_entered = 0;
 
-bool SmoothsEdges() { return Environment::Current().smooth_edges || !Gpu::Info().software; }
+Environment::Edges EdgesNow() {
+  return Gpu::Info().software ? Environment::Current().edges : Environment::Edges::Multisampled;
+}
 
 /// Made again when the screen's size or its smoothing has changed.
-Asset<Texture> ScreenTexture() {
-  Asset<Texture>& screen = SharedAssets::Get().screen;
-  const bool smooth = SmoothsEdges();
-  if (!screen || screen->size() != Screen::Size() || smooth != bool(screen->target().multisampled_color)) {
-    screen = Texture::CreateTarget(Screen::Size(), smooth);
+Asset<Texture> TargetLike(Asset<Texture>& texture, bool multisampled) {
+  if (!texture || texture->size() != Screen::Size() ||
+      multisampled != bool(texture->target().multisampled_color)) {
+    texture = Texture::CreateTarget(Screen::Size(), multisampled);
   }
-  return screen;
+  return texture;
+}
+
+Asset<Texture> ScreenTexture() {
+  return TargetLike(SharedAssets::Get().screen, EdgesNow() == Environment::Edges::Multisampled);
+}
+
+/// What the cameras draw, before any filter.
+Asset<Texture> PictureTexture() {
+  if (EdgesNow() != Environment::Edges::Filtered) return ScreenTexture();
+  return TargetLike(SharedAssets::Get().unfiltered, false);
+}
+
+void SmoothEdges(const Texture& picture, const Texture& screen) {
+  Gpu::Pass pass(screen.ColorTarget());
+  Gpu::Bindings bindings;
+  bindings.Set("picture", picture.image());
+  FillTarget(pass, *SharedAssets::Get().edge_filter, bindings);
 }
 
 std::vector<Ref<Camera>> CamerasInOrder() {
@@ -42,26 +61,30 @@ std::vector<Ref<Camera>> CamerasInOrder() {
 void WarmUp() {
   if (std::exchange(warm, true)) return;
   // The screen itself still holds the last picture, which may be asked for.
-  const Asset<Texture> like_screen = Texture::CreateTarget({1, 1}, SmoothsEdges());
+  const bool multisampled = EdgesNow() == Environment::Edges::Multisampled;
+  const Asset<Texture> like_screen = Texture::CreateTarget({1, 1}, multisampled);
   for (const Camera& camera : Camera::All()) {
     WarmUpCameraPass(camera, camera.target ? *camera.target : *like_screen);
   }
+  if (EdgesNow() == Environment::Edges::Filtered)
+    SmoothEdges(*Texture::CreateTarget({1, 1}, false), *like_screen);
   Gpu::Finish();
 }
 
 void DrawFrame() {
   FrameBeginning();
   WarmUp();
-  const Asset<Texture> screen = ScreenTexture();
+  const Asset<Texture> screen = ScreenTexture(), picture = PictureTexture();
   triangles = 0;
   bool covered = false;
   for (Camera* camera : CamerasInOrder()) {
     if (!camera || !camera->live()) continue;
-    const Asset<Texture> target = camera->target ? camera->target : screen;
-    covered = covered || target == screen;
+    const Asset<Texture> target = camera->target ? camera->target : picture;
+    covered = covered || target == picture;
     triangles += RunCameraPass(*camera, *target);
   }
   Culling::ReportVisibility();
+  if (covered && picture != screen) SmoothEdges(*picture, *screen);
 
   Gpu::Pass pass(screen->ColorTarget(), covered ? Gpu::Clear{} : Gpu::Clear{kBlack.ToVec4()});
   Overlay(pass);

@@ -66,8 +66,6 @@ void Object::UpdateActive() {
   }
 }
 
-Object& Object::root() { return parent_ ? parent_->root() : *this; }
-
 std::vector<Object*>& Object::siblings() const { return parent_ ? parent_->children_ : Lifecycle::roots(); }
 
 void Object::Link(Object* parent) {
@@ -92,16 +90,6 @@ void Object::SetParent(Object* parent, Keep keep) {
   Interpolation::Forget(*this);
   Visit(Search::All, [](const Object& object) { object.Notify(Component::Change::Reparented); });
   UpdateActive();
-}
-
-int Object::sibling_index() const {
-  return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
-}
-
-void Object::SetSiblingIndex(int index) {
-  auto& list = siblings();
-  if (std::erase(list, this) == 0) return;
-  list.insert(list.begin() + std::clamp<int>(index, 0, list.size()), this);
 }
 
 bool Object::IsWithin(const Object& ancestor) const {

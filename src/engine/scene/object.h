@@ -46,12 +46,9 @@ class Object final : public Referent {
   // The tree.
 
   Object* parent() const { return parent_; }
-  Object& root();
   /// Copy it before a loop that adds, moves or at once destroys children.
   const std::vector<Object*>& children() const { return children_; }
   void SetParent(Object* parent, Keep keep = Keep::World);
-  int sibling_index() const;
-  void SetSiblingIndex(int index);
   /// True of itself too.
   bool IsWithin(const Object& ancestor) const;
   /// By a path of child names, such as "Panel/Title".
@@ -90,7 +87,6 @@ class Object final : public Referent {
   void Move(Vec3 offset) { SetPosition(position() + offset); }
   /// About its own axes.
   void Rotate(Vec3 angles) { SetLocalRotation(glm::normalize(local_rotation_ * Euler(angles))); }
-  void RotateAround(Vec3 pivot, Vec3 axis, float angle);
   Vec3 TransformPoint(Vec3 local) const { return vornly::TransformPoint(local_to_world(), local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return vornly::TransformPoint(world_to_local(), world); }
 

@@ -47,12 +47,6 @@ Object& Object::LookAt(Vec3 target, Vec3 world_up) {
   return direction == kZero ? *this : SetRotation(LookRotation(direction, world_up));
 }
 
-void Object::RotateAround(Vec3 pivot, Vec3 axis, float angle) {
-  const Quat turn = AngleAxis(angle, axis);
-  SetPosition(pivot + turn * (position() - pivot));
-  SetRotation(glm::normalize(turn * rotation()));
-}
-
 void Object::MarkStale() {
   if (std::exchange(stale_, true)) return;
   Notify(Component::Change::Moved);

@@ -12,7 +12,6 @@
 namespace vornly::Scheduler {
 
 RoutineId StartRoutine(Handle owner, Routine routine);
-bool IsRunning(RoutineId id);
 void StopRoutine(RoutineId id);
 void StopRoutines(Handle owner);
 

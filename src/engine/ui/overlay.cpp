@@ -43,13 +43,6 @@ void DrawTexture(Asset<Texture> texture, Color tint) {
   });
 }
 
-void DrawLabel(std::string_view text, Rect area, float font_size, Color color, Vec2 alignment) {
-  calls.push_back([=, text = std::string(text)](Painter& painter) {
-    const TextLayout layout = TextLayout::Of(text, {area.size(), alignment, font_size});
-    painter.PaintGlyphs(Typeface::Text, layout, area.min(), 0, color);
-  });
-}
-
 void BeginFrame() { calls.clear(); }
 
 void Draw(Gpu::Pass& pass) {

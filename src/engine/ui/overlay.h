@@ -1,21 +1,14 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/color.h"
-#include "engine/core/geometry.h"
 #include "engine/gpu/pass.h"
 #include "engine/render/texture.h"
-#include "engine/ui/placement.h"
 
 /// Drawing without objects: each call shows over every canvas, for this frame only, and takes no pointer.
 namespace vornly::Overlay {
 
 /// Stretched over the whole screen. None is plain white.
 void DrawTexture(Asset<Texture> texture, Color tint);
-/// The area and the size are in pixels.
-void DrawLabel(std::string_view text, Rect area, float font_size, Color color,
-               Vec2 alignment = Anchor::kTopLeft);
 
 // For the engine.
 

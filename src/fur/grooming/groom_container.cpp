@@ -230,12 +230,8 @@ std::string GroomContainer::Serialize() const {
 
 std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes) {
   ByteReader in(bytes);
-  const bool ours = in.Get<uint32_t>() == kMagic;
-  const auto version = in.Get<uint32_t>();
-  if (!ours || version < kOldestFileVersion || version > kFileVersion) {
-    Log::Warning("Not a groom file of version {} to {}", kOldestFileVersion, kFileVersion);
-    return std::nullopt;
-  }
+  const auto version = in.GetHeader(kMagic, kOldestFileVersion, kFileVersion, "groom");
+  if (!version) return std::nullopt;
   GroomContainer groom;
   groom.worldScale = in.Get<float>();
   groom.activeLayerIndex = in.Get<int>();
@@ -249,7 +245,7 @@ std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes
       *value = in.Get<float>();
     layer.isHidden = in.Get<uint8_t>() != 0;
     layer.id = in.GetText();
-    if (const std::string mask = version >= 3 ? in.GetText() : ""; !mask.empty()) {
+    if (const std::string mask = *version >= 3 ? in.GetText() : ""; !mask.empty()) {
       layer.maskTexture = Bitmap::Decode(mask);
       if (!layer.maskTexture) {
         Log::Warning("A groom file holds a mask that is not a picture");

@@ -60,10 +60,7 @@ std::string HairContainer::Serialize() const {
 
 std::optional<HairContainer> HairContainer::Deserialize(std::string_view bytes) {
   ByteReader in(bytes);
-  if (in.Get<uint32_t>() != kMagic || in.Get<uint32_t>() != kFileVersion) {
-    Log::Warning("Not a hair file of version {}", kFileVersion);
-    return std::nullopt;
-  }
+  if (!in.GetHeader(kMagic, kFileVersion, "hair")) return std::nullopt;
   HairContainer hair;
   hair.id = in.Get<int32_t>();
   hair.pointsPerStrand = in.Get<int>();

@@ -13,8 +13,6 @@ class MixingCamera : public Component {
 
   /// Only their ratio counts.
   void SetWeights(float first, float second);
-  /// The second camera's share of the weights.
-  float balance() const { return balance_; }
 
  private:
   void OnStart() override { Show(0); }

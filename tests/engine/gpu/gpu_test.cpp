@@ -62,6 +62,24 @@ TEST_F(GpuTest, KeywordsChooseTheVariantAndAppendingStopsAtTheCapacity) {
   EXPECT_THAT(arguments.Read<int>(), ElementsAre(0, 3, 0));
 }
 
+TEST_F(GpuTest, AnIndirectDispatchRunsAsManyGroupsAsTheGpuCounted) {
+  const Gpu::AppendBuffer counted(3, sizeof(int));
+  KeepMultiples(30, counted);
+  const auto arguments = Gpu::Buffer::From(std::array{7, 0, 1, 1});
+  counted.CopyCount(arguments, sizeof(int));
+
+  // Three groups of 64 look at 1 to 192 of the thousand numbers.
+  std::vector<int> numbers(1000);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  const Gpu::AppendBuffer kept(10, sizeof(int));
+  Gpu::Bindings bindings;
+  bindings.Set("numbers", Gpu::Buffer::From(numbers)).Set("kept", kept).Set("divisor", 50);
+  Gpu::ComputeProgram::Load("tests/keep_multiples").DispatchIndirect({&bindings}, arguments, sizeof(int));
+  EXPECT_THAT(kept.counter.Read<int>(), ElementsAre(3));
+  const std::vector<int> found = kept.records.Read<int>();
+  EXPECT_THAT(std::span(found).first(3), UnorderedElementsAre(50, 100, 150));
+}
+
 TEST_F(GpuTest, AReadBackArrivesNextFrameWithTheContentsOfItsMoment) {
   std::vector<int> arrived;
   {

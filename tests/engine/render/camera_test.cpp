@@ -23,6 +23,20 @@ TEST_F(CameraTest, ConversionsAgreeWithThePicture) {
   }
 }
 
+TEST_F(CameraTest, EdgesAreSmoothedAsTheSceneAsksAndInsidesKeepTheirColour) {
+  AddFlat(kZero, kRed).object().SetLocalScale(5).SetRotation(Euler(0, 0, 20));
+  using Edges = Environment::Edges;
+  for (const Edges edges : {Edges::Plain, Edges::Filtered, Edges::Multisampled}) {
+    Environment::Current().edges = edges;
+    Draw();
+    int soft = 0;
+    for (const Bitmap::Pixel& pixel : picture.pixels) soft += pixel.r > 40 && pixel.r < 215;
+    EXPECT_EQ(soft > 20, edges != Edges::Plain) << soft;
+    EXPECT_THAT(At(kZero), Shows(kRed));
+    EXPECT_THAT(At({-4, 0, 0}), Shows(kBlack));
+  }
+}
+
 TEST_F(CameraTest, LaterCamerasDrawTheirLayersOverEarlierOnes) {
   AddFlat(kZero, kRed).object().SetLocalScale(4);
   AddFlat({0, 0, 5}, kGreen).object().SetLayer(9);

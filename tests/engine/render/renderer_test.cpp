@@ -26,6 +26,48 @@ ModelData Flag() {
           .joints = {{0}, {1, Compose({0, -0.5f, 0})}}};
 }
 
+/// A ball of many triangles, with a seam where its uvs wrap.
+MeshData Ball(int rings) {
+  MeshData ball;
+  for (int ring = 0; ring <= rings; ++ring) {
+    for (int step = 0; step <= 2 * rings; ++step) {
+      const float up = Radians(180.f * ring / rings), round = Radians(180.f * step / rings);
+      ball.positions.push_back(
+          {std::sin(up) * std::cos(round), std::cos(up), std::sin(up) * std::sin(round)});
+      ball.uvs.push_back({step / (2.f * rings), ring / float(rings)});
+    }
+  }
+  const auto at = [&](int ring, int step) { return static_cast<uint32_t>(ring * (2 * rings + 1) + step); };
+  for (int ring = 0; ring < rings; ++ring) {
+    for (int step = 0; step < 2 * rings; ++step) {
+      for (const uint32_t index : {at(ring, step), at(ring + 1, step), at(ring + 1, step + 1), at(ring, step),
+                                   at(ring + 1, step + 1), at(ring, step + 1)})
+        ball.indices.push_back(index);
+    }
+  }
+  return ball;
+}
+
+float AreaOf(const MeshData& mesh, const std::vector<uint32_t>& indices) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = mesh.positions.at(indices[i]), b = mesh.positions.at(indices[i + 1]),
+               c = mesh.positions.at(indices[i + 2]);
+    area += Length(Cross(b - a, c - a)) / 2;
+  }
+  return area;
+}
+
+TEST_F(RendererTest, ShadowsOfALargeMeshUseFewerTrianglesOfTheSameSurface) {
+  const Asset<Mesh> ball = Mesh::Create(Ball(40));
+  const auto thinned = ball->shadow_indices().Read<uint32_t>();
+  EXPECT_LT(thinned.size(), ball->data().indices.size() / 2);
+  EXPECT_NEAR(AreaOf(ball->data(), thinned), AreaOf(ball->data(), ball->data().indices), 0.05f * 4 * kPi);
+
+  const Asset<Mesh> small = Mesh::Create(Square());
+  EXPECT_EQ(small->shadow_indices(), small->indices());
+}
+
 TEST_F(RendererTest, VisibilityIsWorkedOutWithoutDrawing) {
   MeshRenderer& renderer = AddFlat(kZero, kRed);
   Object& parent = Object::Create("Parent");

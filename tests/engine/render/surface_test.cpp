@@ -94,6 +94,27 @@ TEST_F(SurfaceTest, TheSunCastsShadowsAndLampsLightWhatIsNear) {
   EXPECT_GT(shade(), 0.2f);
 }
 
+TEST_F(SurfaceTest, AShadowFollowsItsCasterWhetherItMovesOrStandsStill) {
+  AddSquare(kZero, {.color = {0.6f, 0.6f, 0.6f}}, 12);
+  MeshRenderer& caster = AddSquare({0, 2, -2}, {}, 1.5f);
+  Object::Create("Sun").SetRotation(Euler(45, 0, 0)).Add<Light>();
+  const auto shaded = [&](Vec3 place) { return At(place + Vec3{0, 3, 0}).g - At(place).g > 0.1f; };
+  RunFrames(3, true);
+  Draw();
+  EXPECT_TRUE(shaded(kZero));
+
+  // Moving, then still: the map of what stands still must be drawn again.
+  for (const float x : {-1.5f, -2.5f, -3.f}) {
+    caster.object().SetPosition({x, 2, -2});
+    Draw();
+    EXPECT_TRUE(shaded({x, 0, 0})) << x;
+  }
+  RunFrames(3, true);
+  Draw();
+  EXPECT_TRUE(shaded({-3, 0, 0}));
+  EXPECT_FALSE(shaded(kZero));
+}
+
 TEST_F(SurfaceTest, FogHidesWhatIsFarUntilTheNextScene) {
   AddFlat({-2, 0, 0}, kRed);
   AddFlat({5, 0, 30}, kRed).object().SetLocalScale(4);

@@ -1,5 +1,4 @@
 #include "engine/scene/time.h"
-#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/pop_in.h"
@@ -150,28 +149,6 @@ TEST_F(PointerTest, ASliderReportsEachChangeHoweverItIsMade) {
   Release();
   EXPECT_EQ(heard, "5 2.5 10 ");
   EXPECT_EQ(slider.knob->ScreenCenter(), Vec2(300, 100));
-}
-
-TEST_F(PointerTest, AScrollViewTakesADragFromItsButtonAndComesToRestWithinItsEnds) {
-  Object& view = AddBox(root, "View", AtPixel({200, 400}, {200, 200})).object();
-  ScrollView& scroll = view.Add<ScrollView>();
-  scroll.content = AddBox(view, "Content", Inside(Anchor::kTop, {}, {200, 500})).element();
-  Button& button = AddButton(scroll.content->object(), Inside(Anchor::kTop, {}, {200, 200}));
-
-  Click({200, 350});
-  Press({200, 350});
-  for (float y : {380, 410, 440, 490}) MoveTo({200, y});
-  EXPECT_NEAR(scroll.scroll().y, 140, 0.01f);
-  Release();
-  RunSeconds(3);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_NEAR(scroll.scroll().y, 300, 0.01f);
-
-  Input::FeedWheel(1);
-  RunFrames();
-  EXPECT_NEAR(scroll.scroll().y, 240, 0.01f);
-  scroll.Reveal(*button.object().Get<Element>());
-  EXPECT_NEAR(scroll.scroll().y, 0, 0.01f);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
+#include "plays/play_test.h"
 #include "support/heap.h"
-#include "support/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "drive/monkey.h"
 
 #include "engine/scene/scenes.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/gpu/device.h"
+#include "plays/play_test.h"
 #include "support/heap.h"
-#include "support/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "craft/world/objects/plant.h"
 #include "engine/scene/find.h"
 #include "engine/ui/text.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 

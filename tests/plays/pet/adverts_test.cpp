@@ -1,7 +1,7 @@
 #include "app/ads/mobile_ads_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/walk/character_move_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/find.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

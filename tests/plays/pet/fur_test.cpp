@@ -2,8 +2,8 @@
 #include "drive/targets.h"
 #include "engine/scene/find.h"
 #include "fur/fur_renderer.h"
+#include "plays/play_test.h"
 #include "support/heap.h"
-#include "support/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include "app/animals/select_player.h"
 #include "app/talk/repeat_state_machine.h"
 #include "engine/scene/find.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -68,6 +68,22 @@ TEST_F(RealWindowTest, ResizingHidingAndShowingTheWindowAtAnyMomentIsHarmless) {
   EXPECT_THAT(Read("errors"), ::testing::Not(::testing::HasSubstr("rror")));
 }
 
+// Installed, it runs from another folder with the assets it was installed with, and the desktop knows it.
+TEST_F(RealWindowTest, TheInstalledGameFindsItsAssetsFromAnyFolder) {
+  ASSERT_EQ(Run(R"sh(
+    set -e
+    cmake --install "$(dirname $game)" --prefix prefix >/dev/null
+    test -s prefix/share/applications/vornly.desktop && test -s prefix/share/icons/hicolor/256x256/apps/vornly.png
+    mkdir elsewhere && cd elsewhere
+    SDL_AUDIODRIVER=dummy xvfb-run -a bash -ec '
+      ../prefix/bin/vornly --data-dir ../data --scene Meadow --size 240x400 --shader-level 40 &
+      sleep 8; kill -TERM $! && wait $!')sh"),
+            0)
+      << Read("errors");
+  EXPECT_THAT(Read("errors"), ::testing::Not(::testing::HasSubstr("rror")));
+  EXPECT_THAT(Read("prefix/share/applications/vornly.desktop"), ::testing::HasSubstr("Exec=vornly"));
+}
+
 TEST_F(RealWindowTest, WhatKeepsItFromStartingIsSaidInOneLine) {
   for (const auto& [command, hint] : {std::pair{"env -u DISPLAY -u WAYLAND_DISPLAY $game", "display"},
                                       {"VK_ICD_FILENAMES=none xvfb-run -a $game", "Vulkan"},

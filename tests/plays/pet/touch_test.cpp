@@ -4,7 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/find.h"
 #include "plays/pet/speech.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include "app/panels/ui_weather.h"
 #include "engine/host/settings.h"
 #include "engine/scene/find.h"
+#include "plays/play_test.h"
 #include "services/sky/sky.h"
-#include "support/play_test.h"
 
 namespace vornly::testing {
 namespace {

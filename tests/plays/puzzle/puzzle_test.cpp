@@ -3,8 +3,8 @@
 #include "engine/input/feed.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
+#include "plays/play_test.h"
 #include "plays/puzzle/solve.h"
-#include "support/play_test.h"
 #include "support/sound_analysis.h"
 
 namespace vornly::testing {

@@ -1,6 +1,6 @@
 #include "drive/targets.h"
 #include "fur/fur_renderer.h"
-#include "support/play_test.h"
+#include "plays/play_test.h"
 
 namespace vornly::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
+#include "plays/play_test.h"
 #include "runner/core/tags.h"
 #include "runner/player/player_controller.h"
-#include "support/play_test.h"
 
 namespace vornly::testing {
 

@@ -7,20 +7,17 @@ namespace {
 int pipelines_made = 0;
 
 // Each in the order of its enumeration.
-constexpr VkFormat kAttributeFormats[] = {VK_FORMAT_R32_SFLOAT,          VK_FORMAT_R32G32_SFLOAT,
-                                          VK_FORMAT_R32G32B32_SFLOAT,    VK_FORMAT_R32G32B32A32_SFLOAT,
-                                          VK_FORMAT_R32G32B32A32_SFLOAT, VK_FORMAT_R8G8B8A8_UNORM,
-                                          VK_FORMAT_R8G8B8A8_UINT};
+constexpr VkFormat kAttributeFormats[] = {VK_FORMAT_R32G32_SFLOAT, VK_FORMAT_R32G32B32_SFLOAT,
+                                          VK_FORMAT_R32G32B32A32_SFLOAT, VK_FORMAT_R32G32B32A32_SFLOAT,
+                                          VK_FORMAT_R8G8B8A8_UNORM};
 constexpr VkCullModeFlags kCullModes[] = {VK_CULL_MODE_BACK_BIT, VK_CULL_MODE_FRONT_BIT, VK_CULL_MODE_NONE};
 constexpr VkPrimitiveTopology kTopologies[] = {VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST,
-                                               VK_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP,
                                                VK_PRIMITIVE_TOPOLOGY_LINE_LIST};
 constexpr std::pair<VkBlendFactor, VkBlendFactor> kBlendFactors[] = {
     {VK_BLEND_FACTOR_ONE, VK_BLEND_FACTOR_ZERO},
     {VK_BLEND_FACTOR_SRC_ALPHA, VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA},
     {VK_BLEND_FACTOR_ONE, VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA},
-    {VK_BLEND_FACTOR_SRC_ALPHA, VK_BLEND_FACTOR_ONE},
-    {VK_BLEND_FACTOR_DST_COLOR, VK_BLEND_FACTOR_ZERO}};
+    {VK_BLEND_FACTOR_SRC_ALPHA, VK_BLEND_FACTOR_ONE}};
 
 struct VertexInput {
   std::vector<VkVertexInputBindingDescription> bindings;

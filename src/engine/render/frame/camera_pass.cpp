@@ -22,9 +22,7 @@ const Material& SkyMaterial() {
 }
 
 void DrawShadows(const Lighting& lighting, const std::vector<Draw>& draws) {
-  const PassInputs inputs = lighting.ShadowInputs();
-  Gpu::Pass pass(Lighting::ShadowMap(), {.depth = true});
-  for (const Draw& draw : draws) draw.Run(pass, inputs);
+  SharedAssets::Get().shadows.Draw(lighting.shadow_view()->world_to_clip, draws, lighting.ShadowInputs());
 }
 
 void DrawView(const Camera& camera, const Texture& target, const std::vector<Draw>& draws,

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 
 namespace vornly {
 namespace {
@@ -13,6 +14,7 @@ struct Entry {
   LayerMask layer = 0;  // none while it has nothing to draw
   bool changed = true;
   bool seen = false;
+  int64_t changed_frame = -1;
 };
 
 std::vector<Entry> entries;
@@ -45,6 +47,7 @@ void Culling::MarkChanged(Renderer& renderer) {
 void Culling::Refresh() {
   for (Entry& entry : entries) {
     if (!entry.changed) continue;
+    entry.changed_frame = Time::FrameCount();
     const Renderer& renderer = *entry.renderer;
     const Bounds bounds = renderer.CullingBounds();
     entry.center = bounds.center();
@@ -62,7 +65,9 @@ std::vector<Culling::Hit> Culling::Collect(const View& view) {
     const Bounds bounds{entry.center - entry.extents, entry.center + entry.extents};
     if (view.for_shadows && !renderer.casts_shadows) continue;
     if (view.DistanceTo(bounds) > renderer.draw_distance) continue;
-    hits.push_back({&renderer, bounds});
+    const bool settled =
+        renderer.extent_ == Renderer::Extent::FollowsObject && Time::FrameCount() - entry.changed_frame > 1;
+    hits.push_back({&renderer, bounds, settled});
     if (!view.for_shadows && !std::exchange(entry.seen, true)) seen_now.emplace_back(renderer);
   }
   return hits;

@@ -15,6 +15,7 @@ class Culling {
   struct Hit {
     Renderer* renderer;
     Bounds bounds;
+    bool settled;  // it follows its object, which has not moved since the frame before last
   };
 
   static void Add(Renderer& renderer);

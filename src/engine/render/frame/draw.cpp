@@ -30,7 +30,8 @@ const Gpu::VertexLayout& InstanceLayout() {
 Gpu::GraphicsProgram ProgramOf(const Draw& draw, const PassInputs& inputs) {
   const Material& material = *draw.material;
   Gpu::Keywords keywords = material.keywords;
-  if (material.sway != 0) keywords.emplace_back("SWAY");
+  // Shadows hold still: a breeze moves a plant's far less than its tips, which nobody follows.
+  if (material.sway != 0 && !inputs.for_shadows) keywords.emplace_back("SWAY");
   if (inputs.for_shadows) {
     const bool has_holes = draw.texture && material.blend != Material::Blend::Opaque &&
                            material.vertex_shader == Material::kStandardShader;

@@ -47,6 +47,8 @@ struct Draw {
   std::vector<DrawInstance> instances;  // none when the geometry is complete as it is
   int queue = 0;
   std::pair<int, float> order;  // within the queue
+  /// In a view for shadows: it draws the same as long as its mesh, instances and material do.
+  bool still = false;
 
   bool blended() const { return traits.faded || material->blend >= Material::Blend::Transparent; }
   int triangle_count() const;

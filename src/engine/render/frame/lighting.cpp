@@ -2,7 +2,6 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/gpu/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/frame/shared_assets.h"
@@ -59,18 +58,12 @@ Lighting::Lighting(const Camera& camera, const View& view) {
   AimShadows(camera, view, *sun);
 }
 
-const Gpu::RenderTarget& Lighting::ShadowMap() {
-  Gpu::RenderTarget& map = SharedAssets::Get().shadow_map;
-  if (!map)
-    map =
-        Gpu::RenderTarget(IVec2{Gpu::Info().software ? 1024 : 2048}, Gpu::Format::None, Gpu::Format::Depth16);
-  return map;
-}
+const Gpu::RenderTarget& Lighting::ShadowMap() { return SharedAssets::Get().shadows.target(); }
 
 // The map covers a ball around the near part of the view and moves in whole texels, so that edges hold still
 // when the camera moves or turns.
 void Lighting::AimShadows(const Camera& camera, const View& view, const Light& sun) {
-  const Quat sun_rotation = sun.object().rotation();
+  const Quat sun_rotation = SharedAssets::Get().shadows.Aim(sun.object().rotation());
   const float depth = block_.shadow_distance;
   const float corner = camera.orthographic ? Length(camera.HalfView(0)) : Length(block_.lens) * depth;
   const float middle =

@@ -26,6 +26,7 @@ void SharedAssets::Release() { shared.reset(); }
 SharedAssets::SharedAssets() {
   plain = Material::Create({});
   sky = Material::Create({.fragment_shader = "render/sky"});
+  edge_filter = Material::Create({.fragment_shader = "render/smooth_edges"});
   Material flat{.unlit = true, .blend = Material::Blend::Transparent, .double_sided = true};
   picture = Material::Create(flat);
   flat.texture = Texture::Create(SoftDot());
@@ -36,6 +37,7 @@ void SharedAssets::Trim() {
   models.Trim();
   sprites.Trim();
   textures.Trim();
+  shadows.Forget();
 }
 
 }  // namespace vornly

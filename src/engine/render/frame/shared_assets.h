@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/frame/shadow_map.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
 
@@ -17,9 +18,9 @@ struct SharedAssets {
   Cache<Sprite> sprites;
   Cache<Model> models;
 
-  Asset<Material> plain, picture, soft_dot, sky;
-  Asset<Texture> screen;
-  Gpu::RenderTarget shadow_map;
+  Asset<Material> plain, picture, soft_dot, sky, edge_filter;
+  Asset<Texture> screen, unfiltered;
+  ShadowMap shadows;
   Gpu::Texture effect_source;
 };
 
