@@ -53,7 +53,7 @@ class ByteReader {
   bool GetHeader(uint32_t magic, uint32_t version, std::string_view kind) {
     return GetHeader(magic, version, version, kind).has_value();
   }
-  /// The version, for a kind of file whose versions from `oldest` to `newest` are read; none, logged, else.
+  /// The version found, when it is from `oldest` to `newest`.
   std::optional<uint32_t> GetHeader(uint32_t magic, uint32_t oldest, uint32_t newest, std::string_view kind) {
     if (Get<uint32_t>() != magic) {
       Log::Warning("Not a {} file", kind);
@@ -61,11 +61,7 @@ class ByteReader {
     }
     const auto found = Get<uint32_t>();
     if (found < oldest || found > newest) {
-      if (oldest == newest) {
-        Log::Warning("A {} file of version {}, where {} is read", kind, found, newest);
-      } else {
-        Log::Warning("A {} file of version {}, where {} to {} are read", kind, found, oldest, newest);
-      }
+      Log::Warning("A {} file of version {}, where {} to {} are read", kind, found, oldest, newest);
       return std::nullopt;
     }
     return found;

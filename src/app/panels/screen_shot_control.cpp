@@ -101,6 +101,7 @@ void ScreenShotControl::SaveScreenShot() {
     Log::Error("Cannot save the photo {}: {}", tempPath.string(), error.message());
   } else {
     Log::Info("Saved the photo {}", tempPath.string());
+    ShowNotice("Photo saved in\n" + tempPath.parent_path().string());
   }
   if (ScreenShotPanel) ScreenShotPanel->SetActive(false);
 }

@@ -23,7 +23,8 @@ Dialog AddDialog(Object& parent, std::string name, std::string title, Vec2 size,
 
   Button* close = nullptr;
   if (style.closable) {
-    close = &AddIconButton(panel, "Close", "close", At(Anchor::kTopRight, {-18, -6}, 52), {.color = kRed});
+    close = &AddIconButton(panel, "Close", "close", At(Anchor::kTopRight, {-18, -6}, 52),
+                           {.color = kRed, .silent = style.silent_close});
   }
   return {root, panel, body, heading, close};
 }

@@ -7,7 +7,8 @@ namespace vornly::content::kit {
 struct DialogStyle {
   Color color = kOrange;  // of the title's plaque
   bool closable = true;
-  Vec2 offset{};  // from the middle of the screen
+  bool silent_close = false;  // when what the close button is wired to makes a sound of its own
+  Vec2 offset{};              // from the middle of the screen
   float dimming = 0.55f;
   float delay = 0;  // seconds before it shows, so that what brought it up is seen first
 };

@@ -35,19 +35,23 @@ void AddAnimals(UISelect& choice) {
 
 void AddControls(UISelect& choice) {
   Object& canvas = choice.object();
-  AddHeadline(canvas, "Title", "Choose your pet", At(Anchor::kTop, {0, -100}, {420, 44}), 34);
+  // Level with the way back, above the tallest ears.
+  AddHeadline(canvas, "Title", "Choose your pet", At(Anchor::kTop, {0, -56}, {320, 44}), 32);
   Image& plate = AddBox(canvas, "NamePlate", At(Anchor::kBottom, {0, 262}, {240, 56}), kCream, 28);
   plate.shadow = {Color::Hex(0x4A3426, 0.25f), {0, -4}, 6};
   choice.AnimalName = AddLabel(plate.object(), "Name", "", Stretched(8), 28);
 
-  AddIconButton(canvas, "Previous", "chevron_left", At(Anchor::kBottomLeft, {60, 268}, 72), {.color = kSky})
+  AddIconButton(canvas, "Previous", "chevron_left", At(Anchor::kBottomLeft, {60, 268}, 72),
+                {.color = kSky, .silent = true})
       .Clicked.Add(&choice, &UISelect::ClickPrevious);
-  AddIconButton(canvas, "Next", "chevron_right", At(Anchor::kBottomRight, {-60, 268}, 72), {.color = kSky})
+  AddIconButton(canvas, "Next", "chevron_right", At(Anchor::kBottomRight, {-60, 268}, 72),
+                {.color = kSky, .silent = true})
       .Clicked.Add(&choice, &UISelect::ClickNext);
   Button& select = AddTextButton(canvas, "Select", "Choose me", At(Anchor::kBottom, {0, 176}, {240, 72}),
-                                 {.color = kGreen, .icon = "check"});
+                                 {.color = kGreen, .icon = "check", .silent = true});
   select.Clicked.Add(&choice, &UISelect::ClickSelect);
   choice.Button_Select = select.object();
+  // Its own click would go with the scene it leaves; the kit's outlasts it.
   AddIconButton(canvas, "Back", "arrow_back", At(Anchor::kTopLeft, {52, -56}, 64), {.color = kOrange})
       .Clicked.Add(&choice, &UISelect::BackToMain);
 }

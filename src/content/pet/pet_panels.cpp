@@ -9,6 +9,7 @@
 #include "content/pet/pet_fur.h"
 #include "content/pet/pet_graph.h"
 #include "content/pet/pet_interface.h"
+#include "engine/host/screen.h"
 #include "engine/render/model_on_show.h"
 
 namespace vornly::content {
@@ -20,9 +21,16 @@ using namespace kit;
 void AddPhotoPanel(Object& canvas, ScreenShotControl& photo) {
   const Dialog dialog = AddDialog(canvas, "ScreenShotPanel", "Say cheese!", {420, 620}, {.color = kSky});
   photo.ScreenShotPanel = dialog.root;
-  Image& frame = AddBox(dialog.body, "Frame", Inside(Anchor::kTop, {}, {286, 466}), kWhite, 12);
+  // The photo is of the whole screen: the frame takes its shape, so that no white bands pad it out.
+  constexpr Vec2 kRoom{286, 466};
+  constexpr float kBorder = 10;
+  const Vec2 screen(Screen::Size());
+  const Vec2 picture =
+      screen * std::min((kRoom.x - 2 * kBorder) / screen.x, (kRoom.y - 2 * kBorder) / screen.y);
+  Image& frame =
+      AddBox(dialog.body, "Frame", At(Anchor::kTop, {0, -kRoom.y / 2}, picture + 2 * kBorder), kWhite, 12);
   frame.shadow = {Color::Hex(0x4A3426, 0.25f), {0, -4}, 6};
-  photo.TextureShot = AddPicture(frame.object(), "Photo", "", Stretched(10));
+  photo.TextureShot = AddPicture(frame.object(), "Photo", "", Stretched(kBorder));
   const Grid buttons = Row(2, {170, 64}, 16, Anchor::kBottom, {0, 4});
   AddTextButton(dialog.body, "Save", "Save", buttons[0], {.color = kGreen, .icon = "save_alt"})
       .Clicked.Add(&photo, &ScreenShotControl::SaveScreenShot);
@@ -52,12 +60,14 @@ void AddFamilyPanel(Object& canvas, UIMainScene& scene, VirtualCamera& talk_came
   }
 
   AddHeadline(panel, "Title", "Meet the family", At(Anchor::kTop, {0, -100}, {420, 44}), 32);
-  AddIconButton(panel, "Previous", "chevron_left", At(Anchor::kLeft, {56, 0}, 72), {.color = kSky})
+  AddIconButton(panel, "Previous", "chevron_left", At(Anchor::kLeft, {56, 0}, 72),
+                {.color = kSky, .silent = true})
       .Clicked.Add(&more, &UIMore::Previous);
-  AddIconButton(panel, "Next", "chevron_right", At(Anchor::kRight, {-56, 0}, 72), {.color = kSky})
+  AddIconButton(panel, "Next", "chevron_right", At(Anchor::kRight, {-56, 0}, 72),
+                {.color = kSky, .silent = true})
       .Clicked.Add(&more, &UIMore::Next);
   AddTextButton(panel, "Play", "Play with me", At(Anchor::kBottom, {0, kBannerHeight + 110}, {260, 72}),
-                {.color = kGreen, .icon = "download"})
+                {.color = kGreen, .icon = "download", .silent = true})
       .Clicked.Add(&more, &UIMore::OpenUrl);
   AddIconButton(panel, "Close", "close", At(Anchor::kTopRight, {-52, -100}, 60), {.color = kRed})
       .Clicked.Add(&scene, &UIMainScene::CloseMorePanel);

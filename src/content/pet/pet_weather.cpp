@@ -51,13 +51,17 @@ constexpr Choice kPeriods[] = {{0, "Morning", "Morning", "wb_twilight"},
                                {3, "Night", "Night", "nights_stay"}};
 
 void AddWeatherPanel(Object& canvas, UIWeather& weather) {
-  const Dialog dialog = AddDialog(canvas, "WeatherPanel", "Weather", {420, 430}, {.color = kSky});
+  const Dialog dialog = AddDialog(canvas, "WeatherPanel", "Weather", {420, 360}, {.color = kSky});
   weather.Panel_Weather = dialog.root;
   dialog.close->Clicked.Add(&weather, &UIWeather::Hide);
   auto& group = dialog.body.Add<ToggleGroup>();
-  const Grid grid{2, 4, {176, 64}, {10, 10}, Anchor::kTop, {0, 6}};
+  const Grid grid{2, 3, {176, 64}, {10, 10}, Anchor::kTop, {0, 6}};
+  // The last, which picks for you, spans the row beneath the others.
+  const auto place = [&grid](int i) {
+    return i < 6 ? grid[i] : Inside(Anchor::kBottom, {0, 4}, {grid.size().x, grid.cell.y});
+  };
   for (int i = 0; const auto& [id, name, text, icon] : kWeathers) {
-    Toggle& toggle = AddChoice(dialog.body, name, text, icon, grid[i++], &group);
+    Toggle& toggle = AddChoice(dialog.body, name, text, icon, place(i++), &group);
     weather.WeatherToggles[id] = toggle;
     toggle.Clicked.Add(&weather, [&weather, id = id] {
       if (id == UIWeather::kAutoToggle) {
@@ -74,7 +78,7 @@ void AddTimePanel(Object& canvas, UIWeather& weather) {
   const Dialog dialog = AddDialog(canvas, "TimePanel", "Time of day", {420, 360}, {.color = kOrange});
   weather.Panel_Time = dialog.root;
   dialog.close->Clicked.Add(&weather, &UIWeather::Hide);
-  weather.ImageBack = AddIcon(dialog.body, "wb_sunny", At(Anchor::kTop, {0, -8}, 72), kGold);
+  weather.ImageBack = AddIcon(dialog.body, "wb_sunny", At(Anchor::kTop, {0, -40}, 72), kGold);
   weather.sliderTime = AddSlider(dialog.body, "TimeSlider", At(Anchor::kCenter, {0, 10}, {320, 44}));
   weather.sliderTime->Changed.Add(&weather, [&weather](float) { weather.ChangeTimeSlider(); });
   auto& group = dialog.body.Add<ToggleGroup>();

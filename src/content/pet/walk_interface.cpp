@@ -25,13 +25,14 @@ Object& AddStick(Object& panel) {
 }
 
 void AddFriendPanel(Object& canvas, UINewFriends& friends) {
-  const Dialog dialog = AddDialog(canvas, "FriendPanel", "A new friend!", {400, 430}, {.color = kSky});
+  const Dialog dialog =
+      AddDialog(canvas, "FriendPanel", "A new friend!", {400, 430}, {.color = kSky, .silent_close = true});
   friends.MorePanel = dialog.root;
   friends.Portrait =
       AddPicture(dialog.body, "Portrait", "Portraits/Cat", Inside(Anchor::kTop, {}, {200, 200}));
   friends.FriendName = AddLabel(dialog.body, "Name", "", At(Anchor::kBottom, {0, 96}, {300, 40}), 26);
   AddTextButton(dialog.body, "Meet", "Play with me", At(Anchor::kBottom, {0, 12}, {240, 64}),
-                {.color = kGreen, .icon = "download"})
+                {.color = kGreen, .icon = "download", .silent = true})
       .Clicked.Add(&friends, &UINewFriends::DownLoad);
   dialog.close->Clicked.Add(&friends, &UINewFriends::CloseMorePanel);
   friends.NewFriClip = AudioClip::Load("Sounds/PetNewFriend");

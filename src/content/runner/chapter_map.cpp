@@ -87,7 +87,10 @@ void BuildChapterMap() {
   Object& eye = Object::Create("Camera").SetPosition({0, 6, -12});
   eye.SetRotation(Euler(18, 0, 0));
   eye.tag = kMainCameraTag;
-  eye.Add<Camera>().field_of_view = 50;
+  Camera& camera = eye.Add<Camera>();
+  camera.field_of_view = 50;
+  // A taller phone sees more sky and grass, not a road so narrow that its sign reaches the buttons.
+  camera.narrowest_aspect = 0.6f;
   eye.Add<AudioListener>();
 
   auto& map = eye.Add<SelectScene>();

@@ -32,7 +32,8 @@ std::vector<Ref<Object>> AddMarks(Object& row, Color color) {
   std::vector<Ref<Object>> marks;
   const Grid grid = Row(4, {18, 18}, 6, Anchor::kLeft, {52, -12});
   for (int i = 0; i < 4; ++i) {
-    AddWell(row, fmt::format("Slot{}", i), grid[i], 9);
+    // Darker than the row, which is a hollow itself.
+    AddDecoration(row, fmt::format("Slot{}", i), grid[i], Deep(kSand).WithAlpha(0.45f), 9);
     Image& mark = AddDecoration(row, fmt::format("Level{}", i), grid[i], color, 9);
     marks.emplace_back(mark.object());
     mark.object().SetActive(false);
@@ -50,7 +51,7 @@ Object& AddPowerRow(Object& body, int index, const Grid& rows) {
 }
 
 void AddShop(Object& canvas, Object& main) {
-  const Dialog shop = AddDialog(canvas, "Shop", "Shop", {420, 470});
+  const Dialog shop = AddDialog(canvas, "Shop", "Shop", {420, 516}, {.silent_close = true});
   auto& store = shop.root.Add<StoreMenu>();
   store.StoreMenuParent = shop.root;
   store.mainMenuParent = main;
@@ -73,6 +74,11 @@ void AddShop(Object& canvas, Object& main) {
     *costs[i] = buy.object().FindChild("Face/Label")->Get<Text>();
     *full[i] = AddLabel(row, "Full", "", Inside(Anchor::kBottomRight, {134, 6}, {60, 22}), 16);
   }
+  // The map's purse hides with the map, and a price means little without it.
+  Object& purse = AddWell(shop.body, "Purse", Inside(Anchor::kBottom, {0, 2}, {150, 44}), 22).object();
+  AddDecoration(purse, "Coin", Inside(Anchor::kLeft, {12, 0}, {28, 28}), kGold, 14);
+  canvas.Get<TotalCoins>()->TotalCoinstext.emplace_back(
+      AddLabel(purse, "Count", "0", Inside(Anchor::kRight, {12, 0}, {96, 36}), 24));
   shop.root.SetActive(false);
 
   const Dialog poor = AddDialog(canvas, "ShopNotEnough", "Not enough coins", {380, 240});
@@ -86,7 +92,7 @@ void AddShop(Object& canvas, Object& main) {
 }
 
 void AddUpgrades(Object& canvas, SelectScene& map) {
-  const Dialog card = AddDialog(canvas, "Upgrades", "Your runner", {420, 560});
+  const Dialog card = AddDialog(canvas, "Upgrades", "Your runner", {420, 560}, {.silent_close = true});
   card.close->Clicked.Add(&map, &SelectScene::HideSelectPlayer);
   auto& upgrades = card.root.Add<PlayerAttributes>();
   upgrades.PlayerTag = 0;
@@ -94,7 +100,7 @@ void AddUpgrades(Object& canvas, SelectScene& map) {
       std::clamp(Settings::GetInt("PlayerIndex"), 0, static_cast<int>(app::kAnimalNames.size()) - 1);
   AddPicture(card.body, "Portrait",
              fmt::format("Portraits/{}", app::NameOf(static_cast<app::PlayerType>(animal))),
-             At(Anchor::kTop, {0, -56}, {110, 110}));
+             At(Anchor::kTop, {0, -82}, {150, 150}));
   const Grid rows = Column(4, {370, 76}, 8, Anchor::kBottom, {0, 2});
   const char* kPowers[] = {"Magnet", "Multi", "Fly", "Jump"};
   std::array<std::vector<Ref<Object>>*, 4> marks{&upgrades.magnetFill, &upgrades.multiplierFill,
@@ -126,7 +132,8 @@ void AddUpgrades(Object& canvas, SelectScene& map) {
 }
 
 void AddMissions(Object& canvas, Object& main, Object& keeper) {
-  const Dialog board = AddDialog(canvas, "Missions", "Missions", {420, 400}, {.color = kGreen});
+  const Dialog board =
+      AddDialog(canvas, "Missions", "Missions", {420, 356}, {.color = kGreen, .silent_close = true});
   auto& missions = keeper.Add<Missions>();  // counts even while the board is closed
   missions.MissionParent = board.root;
   missions.mainMenuParent = main;
@@ -143,7 +150,8 @@ void AddMissions(Object& canvas, Object& main, Object& keeper) {
 }
 
 void AddSettings(Object& canvas, Object& keeper) {
-  const Dialog panel = AddDialog(canvas, "Settings", "Settings", {360, 260}, {.color = kSky});
+  const Dialog panel =
+      AddDialog(canvas, "Settings", "Settings", {360, 260}, {.color = kSky, .silent_close = true});
   auto& settings = keeper.Add<SettingManager>();
   settings.SettingPanel = panel.root;
   panel.close->Clicked.Add(&settings, &SettingManager::CloseSettingPanel);
@@ -160,17 +168,20 @@ void AddSettings(Object& canvas, Object& keeper) {
 }
 
 void AddGift(Object& canvas, SelectScene& map) {
-  const Dialog offer = AddDialog(canvas, "GiftPanel", "A gift for you", {380, 280}, {.color = kRed});
+  const Dialog offer =
+      AddDialog(canvas, "GiftPanel", "A gift for you", {380, 280}, {.color = kRed, .silent_close = true});
   offer.close->Clicked.Add(&map, &SelectScene::HideAdsPanel);
   AddLabel(offer.body, "Text", "Watch a short video for 50 coins.", At(Anchor::kTop, {0, -30}, {320, 60}),
            20);
+  AddIcon(offer.body, "paid", Centered({56, 56}, {0, 8}), kGold);
   AddTextButton(offer.body, "Watch", "Watch", Inside(Anchor::kBottom, {0, 8}, {200, 58}),
-                {.color = kGreen, .icon = "smart_display", .silent = true})
+                {.color = kGreen, .icon = "smart_display"})
       .Clicked.Add(&map, &SelectScene::ShowAds);
   map.AdsPanel = offer.root;
   offer.root.SetActive(false);
 
-  const Dialog paid = AddDialog(canvas, "GiftPaid", "+50 coins!", {340, 220}, {.color = kGold});
+  const Dialog paid =
+      AddDialog(canvas, "GiftPaid", "+50 coins!", {340, 220}, {.color = kGold, .silent_close = true});
   paid.close->Clicked.Add(&map, &SelectScene::CloseRewardCoinsPanel);
   AddIcon(paid.body, "paid", Centered({72, 72}), kGold);
   map.RewardCoinsMenu = paid.root;
@@ -207,7 +218,7 @@ void AddChapterControls(Object& main, SelectScene& map) {
 
   Button& play =
       AddTextButton(main, "Play", "Run!", Inside(Anchor::kBottom, {0, kBannerHeight + 120}, {220, 72}),
-                    {.color = kOrange, .icon = "play_arrow", .silent = true});
+                    {.color = kOrange, .icon = "play_arrow"});
   play.Clicked.Add(&map, &SelectScene::GetChapterNumberTouch);
   map.HideObj.emplace_back(play.object());
 
@@ -216,11 +227,10 @@ void AddChapterControls(Object& main, SelectScene& map) {
   for (int chapter = 2; chapter <= 3; ++chapter) {
     Object& note = AddGroup(lock, fmt::format("Chapter{}Lock", chapter));
     AddIcon(note, "lock", Inside(Anchor::kLeft, {18, 0}, {44, 44}), kSoftInk);
-    AddLabel(note, "Name", kChapterNames[chapter - 1], Inside(Anchor::kTopLeft, {74, 12}, {110, 28}), 18,
+    AddLabel(note, "Name", kChapterNames[chapter - 1], Inside(Anchor::kLeft, {70, 0}, {110, 28}), 20,
              Anchor::kLeft);
     AddTextButton(note, "Unlock", fmt::format("{}", SelectScene::ChapterPrice(chapter)),
-                  Inside(Anchor::kRight, {14, 0}, {150, 58}),
-                  {.color = kGold, .icon = "lock_open", .silent = true})
+                  Inside(Anchor::kRight, {14, 0}, {150, 58}), {.color = kGold, .icon = "lock_open"})
         .Clicked.Add(&map, [&map, chapter] { map.UnlockChapter(chapter); });
     note.SetActive(false);
     map.LockInfo.emplace_back(note);
@@ -233,9 +243,10 @@ void AddBottomBar(Object& main, SelectScene& map, Object& canvas) {
     const char *name, *icon;
     Color color;
     std::function<void()> open;
+    bool clicks = false;  // of itself, so the button stays silent
   };
   const std::vector<Entry> entries{
-      {"Upgrades", "pets", kOrange, [&map] { map.ShowSelectPlayer(); }},
+      {"Upgrades", "pets", kOrange, [&map] { map.ShowSelectPlayer(); }, true},
       {"Shop", "storefront", kGold,
        [&canvas, &main] {
          canvas.FindChild("Shop")->SetActive(true);
@@ -246,13 +257,14 @@ void AddBottomBar(Object& main, SelectScene& map, Object& canvas) {
          canvas.FindChild("Missions")->SetActive(true);
          main.SetActive(false);
        }},
-      {"Settings", "settings", kSky, [&canvas] { canvas.Get<SettingManager>()->ShowSettingPanel(); }},
+      {"Settings", "settings", kSky, [&canvas] { canvas.Get<SettingManager>()->ShowSettingPanel(); }, true},
       {"Family", "groups", kSky, [&canvas] { canvas.Get<MorePanelController>()->OpenMorePanel(); }},
   };
   const Grid row =
       Row(static_cast<int>(entries.size()), Vec2{58}, 20, Anchor::kBottom, {0, kBannerHeight + 26});
   for (int i = 0; const Entry& entry : entries) {
-    AddIconButton(main, entry.name, entry.icon, row[i++], {entry.color, entry.name})
+    AddIconButton(main, entry.name, entry.icon, row[i++],
+                  {.color = entry.color, .caption = entry.name, .silent = entry.clicks})
         .Clicked.Add(&map, entry.open);
   }
   Button& gift = AddIconButton(main, "Gift", "card_giftcard", At(Anchor::kTopRight, {-44, -130}, 60),
@@ -267,8 +279,7 @@ void AddBottomBar(Object& main, SelectScene& map, Object& canvas) {
 void AddMapScreens(SelectScene& map) {
   Object& canvas = AddCanvas("MapUI");
   Object& main = AddGroup(canvas, "Main");
-  AddIconButton(main, "Back", "home", Inside(Anchor::kTopLeft, {14, 20}, {58, 58}),
-                {.color = kOrange, .silent = true})
+  AddIconButton(main, "Back", "home", Inside(Anchor::kTopLeft, {14, 20}, {58, 58}), {.color = kOrange})
       .Clicked.Add(&map, &SelectScene::BackMainScene);
   Object& purse_box = AddPanel(main, "Purse", Inside(Anchor::kTopRight, {14, 24}, {150, 50}));
   AddDecoration(purse_box, "Coin", Inside(Anchor::kLeft, {10, 0}, {28, 28}), kGold, 14);
@@ -285,7 +296,8 @@ void AddMapScreens(SelectScene& map) {
   AddGift(canvas, map);
   AddFamily(canvas, canvas);
 
-  const Dialog poor = AddDialog(canvas, "MapNotEnough", "Not enough coins", {380, 240});
+  const Dialog poor =
+      AddDialog(canvas, "MapNotEnough", "Not enough coins", {380, 240}, {.silent_close = true});
   AddLabel(poor.body, "Text", "Collect more coins on the roads you have.", Stretched(10), 20);
   poor.close->Clicked.Add(&map, &SelectScene::CloseUnSufficentCoin);
   map.unSufficentCoin = poor.root;

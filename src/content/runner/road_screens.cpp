@@ -114,18 +114,21 @@ void AddContinue(Object& canvas, Kelm_IngameUiControl& screen) {
   // The crash plays out a moment before the offer covers it.
   const Dialog offer =
       AddDialog(canvas, "ContinueMenu", "Keep running?", {380, 420}, {.closable = false, .delay = 0.7f});
-  Image& ring = AddDecoration(offer.body, "Ring", At(Anchor::kTop, {0, -70}, {120, 120}), kOrange, 60);
+  // The time left drains from a ring round a clock face, which stays whole to the end.
+  const Placement clock = At(Anchor::kTop, {0, -70}, {120, 120});
+  AddDecoration(offer.body, "Track", clock, kSand, 60);
+  Image& ring = AddDecoration(offer.body, "Ring", clock, kOrange, 60);
   ring.fill = Image::Fill::Clockwise;
-  AddIcon(offer.body, "timer", At(Anchor::kTop, {0, -70}, {56, 56}), kCream);
+  AddDecoration(offer.body, "Face", At(Anchor::kTop, {0, -70}, {92, 92}), kCream, 46);
+  AddIcon(offer.body, "timer", At(Anchor::kTop, {0, -70}, {56, 56}), kOrange);
   screen.InGameAnimator = AddClockAnimator(offer.root, "Ring", 6);
   const Grid column = Column(3, {260, 58}, 12, Anchor::kBottom, {0, 6});
-  Wire(AddTextButton(offer.body, "CoinContinue", "Use 50 coins", column[0],
-                     {.color = kGold, .icon = "paid", .silent = true}),
+  Wire(AddTextButton(offer.body, "CoinContinue", "Use 50 coins", column[0], {.color = kGold, .icon = "paid"}),
        screen);
   Wire(AddTextButton(offer.body, "YesBtn", "Watch a video", column[1],
-                     {.color = kGreen, .icon = "smart_display", .silent = true}),
+                     {.color = kGreen, .icon = "smart_display"}),
        screen);
-  Wire(AddTextButton(offer.body, "Okay", "No thanks", column[2], {.color = kSky, .silent = true}), screen);
+  Wire(AddTextButton(offer.body, "Okay", "No thanks", column[2], {.color = kSky}), screen);
   screen.continueScreen = offer.root;
   offer.root.SetActive(false);
 
@@ -133,7 +136,7 @@ void AddContinue(Object& canvas, Kelm_IngameUiControl& screen) {
       AddDialog(canvas, "NotEnoughCoins", "Not enough coins", {380, 260}, {.closable = false});
   AddLabel(poor.body, "Text", "A second chance costs 50 coins.", At(Anchor::kTop, {0, -40}, {320, 60}), 20);
   Wire(AddTextButton(poor.body, "Okay", "Okay", Inside(Anchor::kBottom, {0, 8}, {200, 58}),
-                     {.color = kOrange, .silent = true}),
+                     {.color = kOrange}),
        screen);
   screen.unSufficentCoins = poor.root;
   poor.root.SetActive(false);
@@ -199,9 +202,7 @@ void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
   const Grid icons = Row(screen.FbLikeUrl.empty() ? 2 : 3, Vec2{60}, 30, Anchor::kBottom);
   Wire(AddIconButton(buttons, "Home", "map", icons[0], {.color = kSky, .caption = "Map", .silent = true}),
        screen);
-  Wire(AddIconButton(buttons, "Share", "share", icons[1],
-                     {.color = kGreen, .caption = "Share", .silent = true}),
-       screen);
+  Wire(AddIconButton(buttons, "Share", "share", icons[1], {.color = kGreen, .caption = "Share"}), screen);
   if (!screen.FbLikeUrl.empty())
     Wire(AddIconButton(buttons, "FbLike", "thumb_up", icons[2],
                        {.color = kSky, .caption = "Like", .silent = true}),

@@ -26,7 +26,7 @@ struct Environment {
   /// Shadows reach this far in front of the camera; the shorter, the crisper and the cheaper.
   float shadow_distance = 20;
   /// How the software driver smooths edges; a graphics card always multisamples. At 480 x 800 multisampling
-  /// costs it about 6 ms, and filtering the finished picture about 1, but thin lines break up under the
+  /// costs it about 5 ms, and filtering the finished picture about 1, but thin lines break up under the
   /// filter.
   enum class Edges { Plain, Filtered, Multisampled };
   Edges edges = Edges::Multisampled;

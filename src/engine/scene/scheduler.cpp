@@ -84,6 +84,11 @@ RoutineId Scheduler::StartRoutine(Handle owner, Routine routine) {
   return task.id;
 }
 
+bool Scheduler::IsRunning(RoutineId id) {
+  const Task* task = FindTask(id);
+  return task && task->live();
+}
+
 void Scheduler::StopRoutine(RoutineId id) {
   if (Task* task = FindTask(id)) task->owner = {};
 }

@@ -12,6 +12,7 @@
 namespace vornly::Scheduler {
 
 RoutineId StartRoutine(Handle owner, Routine routine);
+bool IsRunning(RoutineId id);
 void StopRoutine(RoutineId id);
 void StopRoutines(Handle owner);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scheduler.h"
 
 namespace vornly::fur {
 namespace {
@@ -31,15 +32,6 @@ void MatchGrooms(const FurContainer& coat, GroomContainer& groom) {
     }
   }
 }
-
-/// Counts a routine as running until it ends, however it ends: one that is stopped may be freed only after
-/// the next has started, or after its owner.
-struct Running {
-  explicit Running(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
-  Running(const Running&) = delete;
-  ~Running() { --*count_; }
-  std::shared_ptr<int> count_;
-};
 
 template <class Record>
 std::vector<Record> ReadRecords(const Gpu::Buffer& buffer, size_t count) {
@@ -301,6 +293,8 @@ void FurCreator::addStrands() {
   placement_ = StartRoutine(PlaceStrands());
 }
 
+bool FurCreator::isPlacing() const { return placement_ != 0 && Scheduler::IsRunning(placement_); }
+
 void FurCreator::addClump() {
   getActiveLayer().addClumpModifier();
   addStrands();
@@ -343,7 +337,6 @@ Routine FurCreator::AddStrandsWhenEmpty() {
 }
 
 Routine FurCreator::PlaceStrands() {
-  const Running running(placements_);
   co_await Seconds(0.4f);
   IsFurStrandsProgressVisible = true;
   co_await NextFrame();

@@ -57,7 +57,7 @@ class FurCreator : public Component {
   /// Places the active layer's strands anew, and its guides, over a few frames.
   void addStrands();
   /// A placement is on its way, from its first wait to the reading back after it.
-  bool isPlacing() const { return *placements_ > 0; }
+  bool isPlacing() const;
   void addClump();
   void addLayer();
   /// These wait a frame, or for the strands to be read back, and then change both coats.
@@ -115,7 +115,6 @@ class FurCreator : public Component {
   Gpu::Buffer sums_;
   Gpu::AppendBuffer smoothed_;
   RoutineId placement_ = 0, delayed_copy_ = 0;
-  std::shared_ptr<int> placements_ = std::make_shared<int>(0);  // placement routines not yet ended
   std::unique_ptr<PointsOnMeshJob> job_;
 };
 

@@ -230,7 +230,7 @@ std::string GroomContainer::Serialize() const {
 
 std::optional<GroomContainer> GroomContainer::Deserialize(std::string_view bytes) {
   ByteReader in(bytes);
-  const auto version = in.GetHeader(kMagic, kOldestFileVersion, kFileVersion, "groom");
+  const std::optional<uint32_t> version = in.GetHeader(kMagic, kOldestFileVersion, kFileVersion, "groom");
   if (!version) return std::nullopt;
   GroomContainer groom;
   groom.worldScale = in.Get<float>();

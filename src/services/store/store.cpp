@@ -19,6 +19,8 @@ class Notice : public Component {
   }
 };
 
+}  // namespace
+
 void ShowNotice(const std::string& text) {
   static Ref<Object> shown;
   if (shown) shown->Destroy();
@@ -26,8 +28,6 @@ void ShowNotice(const std::string& text) {
   shown->Add<Notice>();
   Ref(shown->GetInChildren<Text>())->text = text;
 }
-
-}  // namespace
 
 std::string StoreLink(std::string_view app_identifier) {
   return fmt::format("market://details?id={}", app_identifier);

@@ -22,4 +22,7 @@ struct Offer {
 /// Puts the image, or without one the text, in a file in the data folder and opens that.
 void Share(const Offer& offer);
 
+/// Shows these words in the notice for a few seconds, in place of any notice still showing.
+void ShowNotice(const std::string& text);
+
 }  // namespace vornly

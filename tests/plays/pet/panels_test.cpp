@@ -6,6 +6,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text.h"
 #include "plays/play_test.h"
 
 namespace vornly::testing {
@@ -40,6 +41,9 @@ TEST_F(PanelsTest, APhotoWaitsForTheGameAndIsSavedAsAPictureThatDecodes) {
   EXPECT_EQ(Time::Scale(), 1);
   const auto saved = Photos(data_folder.path());
   ASSERT_EQ(saved.size(), 1u);
+  const auto notice = drive::FindActive("Notice");
+  ASSERT_FALSE(notice.empty()) << "it says where the photo went";
+  EXPECT_THAT(notice.front()->GetInChildren<Text>()->text, ::testing::HasSubstr(data_folder.path().string()));
   const auto picture = Bitmap::Decode(ReadFile(saved[0]).value());
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, Camera::Main()->pixel_size().x);

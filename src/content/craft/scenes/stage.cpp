@@ -51,6 +51,8 @@ GameData& AddStage(Vec3 start) {
   air.shadow_distance = 30;
   air.fog_start = 17;
   air.fog_density = 0.008f;
+  // Seen from above, the player's coat is too small to lose anything under the filter.
+  air.edges = Environment::Edges::Filtered;
   Object::Create("Sun").SetRotation(Euler(54, 140, 0)).Add<Light>();
 
   Object& managers = Object::Create("Managers");
