@@ -26,12 +26,13 @@ void AddWhiskers(Object& fur, SkinnedMeshRenderer& skin, app::PlayerType animal)
 
 }  // namespace
 
-void ThinFurFrom(Object& animal, float thinner, float thinnest) {
+void ThinFurFrom(Object& animal, float thinner, float thinnest, float bare) {
   auto* fur = animal.GetInChildren<fur::FurRenderer>(Search::All);
   if (!fur || !fur->furContainer || fur->furContainer->furLods.size() < 3) return;
   fur::FurContainer coat = *fur->furContainer;
   coat.furLods[1].startDistance = thinner;
   coat.furLods[2].startDistance = std::max(thinnest, thinner);
+  coat.culledDistance = bare;
   fur->furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
 }
 

@@ -8,9 +8,9 @@ namespace vornly::content {
 /// Gives the animal under `pet` its groomed coat, where it has one and the device can draw it.
 void AddFur(Object& pet, app::PlayerType animal);
 
-/// The coat under `animal` thins out from `thinner` and thins further from `thinnest` (units from the
-/// camera), rather than from its own steps of detail, for an animal that is mostly seen small: the runner on
-/// its road, the others in walk mode, the crafting player.
-void ThinFurFrom(Object& animal, float thinner, float thinnest);
+/// The coat under `animal` thins out from `thinner`, thins further from `thinnest` and is left off from
+/// `bare` (units from the camera), rather than at its own distances, for an animal that is mostly seen small:
+/// the runner on its road, the others in walk mode, the crafting player.
+void ThinFurFrom(Object& animal, float thinner, float thinnest, float bare = 1000);
 
 }  // namespace vornly::content

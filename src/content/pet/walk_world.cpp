@@ -33,8 +33,8 @@ constexpr Vec2 kTrackMiddle{-13.5f, 12.5f};
 constexpr Vec2 kTrackRadii{5, 6.5f};
 constexpr int kTrackPoints = 28;
 // The others' coats thin out sooner than the pet's: they are met at the camera's distance or farther, and
-// most are seen across the meadow.
-constexpr float kThinner = 3, kThinnest = 14;
+// most are seen across the meadow, where past a score of units they are too small for a coat to tell.
+constexpr float kThinner = 3, kThinnest = 14, kBare = 24;
 
 // Both settings share the meadow's shape.
 const MeshData& Ground() { return Model::Load("Meadow/Ground")->meshes[0]->data(); }
@@ -144,7 +144,7 @@ void AddFriends(Object& world, UINewFriends& friends) {
     show.model = fmt::format("Animals/{}", NameOf(animal));
     show.Loaded.Add(&show, [&show, animal] {
       AddFur(show.object(), animal);
-      ThinFurFrom(show.object(), kThinner, kThinnest);
+      ThinFurFrom(show.object(), kThinner, kThinnest, kBare);
     });
     pal.Add<CapsuleCollider>().SetRadius(0.6f).SetHeight(2.3f).SetCenter({0, 1.15f, 0});
     pal.SetActive(false);
@@ -186,7 +186,7 @@ void AddWanderers(Object& world) {
     critter.SetLocalScale(scale);
     AddModel(critter, fmt::format("Animals/{}", NameOf(animal)));
     AddFur(critter, animal);
-    ThinFurFrom(critter, kThinner, kThinnest);
+    ThinFurFrom(critter, kThinner, kThinnest, kBare);
     critter.Add<Animator>().graph = graph;
     critter.Add<RigidBody>().SetKinematic(true);
     critter.Add<CapsuleCollider>().SetRadius(0.7f).SetHeight(2.2f).SetCenter({0, 1.1f, 0});

@@ -55,7 +55,7 @@ std::string LodOf(std::string_view animal) {
 }
 
 // The friends met on the path and the little ones roaming the meadow wear their coats too, thinner than the
-// pet's at the same distance.
+// pet's at the same distance, and none far off.
 TEST_F(PetFurTest, InWalkModeTheOthersWearCoatsThatThinSooner) {
   Launch("MainScene");
   Play("wait 1\ntap Walk\nwait 2\n");
@@ -68,8 +68,9 @@ TEST_F(PetFurTest, InWalkModeTheOthersWearCoatsThatThinSooner) {
   Wait(1.5f);
   EXPECT_EQ(LodOf(pet), "LOD 1");
   EXPECT_EQ(LodOf(bear), "LOD 2");
-  for (const char* wanderer : {"Rabbit", "Sheep", "Deer"})
-    EXPECT_THAT(LodOf(wanderer), ::testing::StartsWith("LOD")) << wanderer;
+  for (const char* wanderer : {"Rabbit", "Sheep", "Deer"}) {
+    EXPECT_THAT(LodOf(wanderer), ::testing::AnyOf(::testing::StartsWith("LOD"), "Culled")) << wanderer;
+  }
 }
 
 TEST_F(PetFurTest, BelowShaderLevel45ThePlainModelShows) {
