@@ -32,9 +32,10 @@ constexpr float kRimRadius = 30;
 constexpr Vec2 kTrackMiddle{-13.5f, 12.5f};
 constexpr Vec2 kTrackRadii{5, 6.5f};
 constexpr int kTrackPoints = 28;
-// The others' coats thin out sooner than the pet's: they are met at the camera's distance or farther, and
-// most are seen across the meadow, where past a score of units they are too small for a coat to tell.
-constexpr float kThinner = 3, kThinnest = 14, kBare = 24;
+// The others' coats thin out sooner than the pet's: they are met at the camera's distance or farther, and on
+// the software driver each whole coat costs the walk as much as the pet's. One beside the pet wears the
+// thinnest step; past 14 units, across the meadow, a coat is too small to tell.
+constexpr float kThinner = 2, kThinnest = 5, kBare = 14;
 
 // Both settings share the meadow's shape.
 const MeshData& Ground() { return Model::Load("Meadow/Ground")->meshes[0]->data(); }

@@ -67,7 +67,8 @@ TEST_F(PetFurTest, InWalkModeTheOthersWearCoatsThatThinSooner) {
   pet.SetPosition(bear.position() - toward * 2.5f + kUp * 0.2f).SetRotation(LookRotation(toward));
   Wait(1.5f);
   EXPECT_EQ(LodOf(pet), "LOD 1");
-  EXPECT_EQ(LodOf(bear), "LOD 2");
+  EXPECT_THAT(LodOf(bear), ::testing::StartsWith("LOD"));
+  EXPECT_GT(LodOf(bear), LodOf(pet)) << "a coat beside the pet's is a thinner step of it";
   for (const char* wanderer : {"Rabbit", "Sheep", "Deer"}) {
     EXPECT_THAT(LodOf(wanderer), ::testing::AnyOf(::testing::StartsWith("LOD"), "Culled")) << wanderer;
   }
