@@ -66,7 +66,8 @@ void AddFamilyPanel(Object& canvas, UIMainScene& scene, VirtualCamera& talk_came
   AddIconButton(panel, "Next", "chevron_right", At(Anchor::kRight, {-56, 0}, 72),
                 {.color = kSky, .silent = true})
       .Clicked.Add(&more, &UIMore::Next);
-  AddTextButton(panel, "Play", "Play with me", At(Anchor::kBottom, {0, kBannerHeight + 110}, {260, 72}),
+  // Low, just over the banner: the animals stand on the lower fifth of the screen.
+  AddTextButton(panel, "Play", "Play with me", Inside(Anchor::kBottom, {0, kBannerHeight + 8}, {260, 60}),
                 {.color = kGreen, .icon = "download", .silent = true})
       .Clicked.Add(&more, &UIMore::OpenUrl);
   AddIconButton(panel, "Close", "close", At(Anchor::kTopRight, {-52, -100}, 60), {.color = kRed})

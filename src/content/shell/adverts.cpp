@@ -49,11 +49,17 @@ void BuildCard(Object& root, bool is_video) {
   AddBox(root, "Backdrop", Stretched(), Color::Hex(is_video ? 0x6B5BD6 : 0x3E9BD6), 0).gradient = 0.25f;
   Object& panel = AddPanel(root, "AdPanel", Centered({400, 420}));
   panel.Add<PopIn>();
-  AddDecoration(panel, "Halo", Centered({240, 240}, {0, 55}), Color::Hex(0xFFE3A3), Image::kRound);
-  Object& portrait = AddPicture(panel, "Star", "Portraits/" + star, Centered({250, 250}, {0, 58})).object();
-  AddLabel(panel, "Title", "Vornly " + star, Centered({370, 44}, {0, -98}), 34);
-  AddLabel(panel, "Line", "Talk, tickle and play together!", Centered({370, 26}, {0, -134}), 19).color =
-      kSoftInk;
+  // A video keeps a row beneath its words for the progress bar; a still card gives that room to its star.
+  const float grown = is_video ? 0 : 40;
+  const float lowered = is_video ? 0 : 30;
+  AddDecoration(panel, "Halo", Centered(Vec2{240 + grown}, {0, 55 - lowered / 4}), Color::Hex(0xFFE3A3),
+                Image::kRound);
+  Object& portrait =
+      AddPicture(panel, "Star", "Portraits/" + star, Centered(Vec2{250 + grown}, {0, 58 - lowered / 4}))
+          .object();
+  AddLabel(panel, "Title", "Vornly " + star, Centered({370, 44}, {0, -98 - lowered}), 34);
+  AddLabel(panel, "Line", "Talk, tickle and play together!", Centered({370, 26}, {0, -134 - lowered}), 19)
+      .color = kSoftInk;
   AddAdMark(panel, Inside(Anchor::kTopLeft, {16, 16}, {38, 26}));
   AddIconButton(panel, "CloseAd", is_video ? "skip_next" : "close",
                 Inside(Anchor::kTopRight, {12, 12}, {52, 52}), {.color = kRed})

@@ -47,12 +47,14 @@ void BuildLoadingScene(bool shows_adverts) {
   AddHeadline(page, "Loading", "Loading...", Centered({300, 40}, {0, -278}), 24, Deep(kGreen));
 }
 
+/// A slip along the top edge, narrow enough to pass between the buttons that every screen keeps in its
+/// corners, and low enough to clear the tools and dialogs beneath it.
 void BuildNotice(Object& notice) {
   notice.Add<Canvas>().sort_order = 90;
-  Object& panel = AddPanel(notice, "Panel", Inside(Anchor::kTop, {0, 70}, {440, 96}));
+  Object& panel = AddPanel(notice, "Panel", Inside(Anchor::kTop, {0, 8}, {300, 56}));
   panel.Add<PopIn>();
   panel.Add<AlphaGroup>().takes_pointer = false;
-  AddLabel(panel, "Words", "", Stretched(12), 18);
+  AddLabel(panel, "Words", "", Stretched(14, 6, 14, 6), 16);
 }
 
 }  // namespace

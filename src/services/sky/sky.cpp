@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kClouds = 12;
 constexpr float kHalfDay = 12;
+// Snow gives back the light of the sky: white by day, moonlit blue by night.
+const Color kSnowGlow = Color::Hex(0xA8B2C0), kNightSnowGlow = Color::Hex(0x34466E);
 
 Color Mix(Color a, Color b, float t) { return Lerp(a, b, Clamp01(t)); }
 
@@ -132,14 +134,16 @@ void Sky::SetSeason(Season season) {
       summer_looks_.emplace_back(renderer, renderer->material);
       Material snowy = *renderer->material;
       snowy.color = Color{0.42f, 0.44f, 0.47f};
-      snowy.emission = Color::Hex(0xA8B2C0);
-      renderer->material = Material::Create(snowy);
+      snowy.emission = Mix(kSnowGlow, kNightSnowGlow, Night());
+      snow_looks_.push_back(Material::Create(snowy));
+      renderer->material = snow_looks_.back();
     }
   } else if (!white) {
     for (auto& [renderer, look] : summer_looks_) {
       if (renderer) renderer->material = look;
     }
     summer_looks_.clear();
+    snow_looks_.clear();
   }
 }
 
@@ -219,8 +223,9 @@ void Sky::Dress() {
   air.fog_color = Mix(fog, kWhite, flash_ * 0.5f);
   air.fog_density = fog_density * shown_.haze * (1 - night * 0.35f);
   air.fog_start = fog_start / shown_.haze;
-  air.ambient_sky =
-      Mix(Mix(Color::Hex(0xB6BDCC), Color::Hex(0x4560A8), night), Color::Hex(0xA8AEB8), grey * 0.6f);
+  air.ambient_sky = Mix(Mix(Color::Hex(0xB6BDCC), Color::Hex(0x4560A8), night),
+                        Mix(Color::Hex(0xA8AEB8), Color::Hex(0x3A4666), night),
+                        grey * 0.6f);  // clouds grey it, by night too
   air.ambient_ground = Mix(Color::Hex(0xAE9F8E), Color::Hex(0x2E3A62), night);
   if (winter) air.ambient_ground = Mix(air.ambient_ground, Color::Hex(0xDDE3EC), 1 - night);
   air.ambient_intensity = Lerp(1.f, 0.62f, night) * (1 - grey * 0.35f) + flash_ * 0.9f;
@@ -247,6 +252,8 @@ void Sky::Dress() {
     const Color tint = Mix(Mix(kWhite, Color::Hex(0x7D8594), grey), Color::Hex(0x4A5578), night * 0.7f);
     for (const Ref<Renderer>& renderer : clouds_[i]->GetAllInChildren<Renderer>()) renderer->tint = tint;
   }
+  for (const std::shared_ptr<Material>& snowy : snow_looks_)
+    snowy->emission = Mix(kSnowGlow, kNightSnowGlow, night);
   rain_->rate = shown_.rain;
   snow_->rate = shown_.snow;
   stars_->tint = kWhite.WithAlpha(night * (1 - grey));

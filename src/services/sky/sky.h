@@ -73,6 +73,8 @@ class Sky : public Component {
   std::vector<Ref<Object>> clouds_;
   Ref<AudioSource> day_sound_, night_sound_, rain_sound_, wind_sound_, thunder_;
   std::vector<std::pair<Ref<Renderer>, Asset<Material>>> summer_looks_;
+  // Ours, so that their glow may follow the night.
+  std::vector<std::shared_ptr<Material>> snow_looks_;
   WeatherPreset shown_;  // blending toward the chosen one
   Random random_ = Random::Fresh();
   float hour_ = 12;

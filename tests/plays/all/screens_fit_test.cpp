@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "plays/craft/craft_play_test.h"
 #include "plays/puzzle/solve.h"
+#include "services/store/store.h"
 
 namespace vornly::testing {
 namespace {
@@ -41,6 +42,13 @@ float Area(const Rect& rect) { return rect.empty() ? 0 : rect.width * rect.heigh
 class ScreensFit : public CraftPlayTest, public ::testing::WithParamInterface<IVec2> {
  protected:
   ScreensFit() { options.game.engine.size = GetParam(); }
+
+  /// What a desktop with no opener shows for a link or a share; a headless run opens nothing, so it is shown
+  /// here, with the longest words that it may hold.
+  void ShowASharesNotice() {
+    ShowNotice(fmt::format("Ready to share:\n{}", (data_folder.path() / "shared.png").string()));
+    Play("wait 0.5");
+  }
 
   static std::vector<Target> Targets() {
     std::vector<Target> targets;
@@ -75,6 +83,11 @@ class ScreensFit : public CraftPlayTest, public ::testing::WithParamInterface<IV
       if (banner) {
         EXPECT_LE(Area(one.rect.Intersection(*banner)), unit) << one.name << " lies under the banner";
       }
+      // A notice lets taps through, but a child would not tap what it hides.
+      for (Object* notice : drive::FindActive("Notice/Panel")) {
+        EXPECT_LE(Area(one.rect.Intersection(notice->Get<Element>()->ScreenRect())), unit)
+            << "a notice covers " << one.name;
+      }
       for (size_t j = i + 1; j < targets.size(); ++j) {
         const Target& other = targets[j];
         if (one.object->IsWithin(*other.object) || other.object->IsWithin(*one.object)) continue;
@@ -92,9 +105,13 @@ TEST_P(ScreensFit, ThePetAndItsPanels) {
   Play("tap Voice\nwait 0.8");
   ExpectFits("the voices", {"MixerPanel/Close", "Common", "Chipmunk", "Volume"});
   Play("tap MixerPanel/Close\nwait 0.5\ntap Photo\nwait 1");
-  ExpectFits("the photo", {"ScreenShotPanel/Close", "Save", "Share"});
-  Play("tap Save\nwait 0.5\ntap Family\nwait 1.5");
-  ExpectFits("the family", {"MorePanel/Close", "Previous", "Next", "Play"});
+  ShowASharesNotice();
+  ExpectFits("the photo, shared", {"ScreenShotPanel/Close", "Save", "Share"});
+  Play("tap Save\nwait 0.5");
+  ExpectFits("the pet, its photo saved", {"Family"});
+  Play("tap Family\nwait 1.5");
+  ShowASharesNotice();
+  ExpectFits("the family, a link shown", {"MorePanel/Close", "Previous", "Next", "Play"});
   Play("tap MorePanel/Close\nwait 1\ntap Weather\nwait 0.8");
   ExpectFits("the weather", {"WeatherPanel/Close", "Clear", "Stormy", "Auto"});
   Play("tap WeatherPanel/Close\nwait 0.5\ntap Time\nwait 0.8");
@@ -102,7 +119,8 @@ TEST_P(ScreensFit, ThePetAndItsPanels) {
   Play("tap TimePanel/Close\nwait 0.5\ntap Rate\nwait 0.8");
   ExpectFits("the rating", {"RatePanel/Close", "Later", "RateNow"});
   Play("tap Later\nwait 0.5\ntap Walk\nwait 2");
-  ExpectFits("walking", {"Talk", "Jump"});
+  ShowASharesNotice();
+  ExpectFits("walking, a friend's link shown", {"Talk", "Jump"});
 }
 
 TEST_P(ScreensFit, TheAnimalsAndThePuzzle) {
@@ -123,6 +141,8 @@ TEST_P(ScreensFit, TheAnimalsAndThePuzzle) {
   SolvePuzzle(*driver);
   Play("wait 1");
   ExpectFits("the solved puzzle", {"Store", "SuccessPanel/Exit"});
+  ShowASharesNotice();
+  ExpectFits("the store's link", {"Store", "SuccessPanel/Exit"});
 }
 
 TEST_P(ScreensFit, TheRunnersMapItsPanelsAndARun) {
@@ -134,6 +154,10 @@ TEST_P(ScreensFit, TheRunnersMapItsPanelsAndARun) {
     ExpectFits(panel, {fmt::format("{}/Close", panel)});
     Play(fmt::format("tap {}/Close\nwait 0.5", panel));
   }
+  Play("tap Family\nwait 0.8");
+  ShowASharesNotice();
+  ExpectFits("a friend's link", {"Family/Close", "Cat"});
+  Play("tap Family/Close\nwait 0.5");
   Play("tap Next\nwait 1.5");
   ExpectFits("a locked road", {"Previous", "Unlock"});
   Play(
@@ -146,6 +170,8 @@ TEST_P(ScreensFit, TheRunnersMapItsPanelsAndARun) {
   ExpectFits("a second chance", {"CoinContinue", "YesBtn", "Okay"});
   Play("tap Okay\nuntil active Restart\nwait 1");
   ExpectFits("the run's end", {"Restart", "Home", "Share"});
+  ShowASharesNotice();
+  ExpectFits("the run, shared", {"Restart", "Home", "Share"});
 }
 
 TEST_P(ScreensFit, TheCraftingGame) {
