@@ -34,8 +34,8 @@ constexpr Vec2 kTrackRadii{5, 6.5f};
 constexpr int kTrackPoints = 28;
 // The others' coats thin out sooner than the pet's: they are met at the camera's distance or farther, and on
 // the software driver each whole coat costs the walk as much as the pet's. One beside the pet wears the
-// thinnest step; past 14 units, across the meadow, a coat is too small to tell.
-constexpr float kThinner = 2, kThinnest = 5, kBare = 14;
+// thinnest step; past 11 units, across the meadow, a coat is too small to tell.
+constexpr float kThinner = 2, kThinnest = 5, kBare = 11;
 
 // Both settings share the meadow's shape.
 const MeshData& Ground() { return Model::Load("Meadow/Ground")->meshes[0]->data(); }
