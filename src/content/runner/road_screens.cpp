@@ -175,16 +175,18 @@ void AddEndMenu(Object& canvas, Kelm_IngameUiControl& screen) {
   AddEndAnimal(end.body, animal);
   counting.animal = animal;
   const Grid rows = Column(3, {330, 62}, 10, Anchor::kTop, {0, 8});
-  const std::tuple<const char*, const char*, Color, Ref<Text>*> kRows[] = {
-      {"Distance", "flag", kOrange, &counting.finalScore},
-      {"Coins", "paid", kGold, &counting.finalCoins},
-      {"Best", "emoji_events", kSky, &counting.bestScore}};
-  for (int i = 0; const auto& [name, icon, color, text] : kRows) {
+  // The figures that count up swell at each step of their count.
+  const std::tuple<const char*, const char*, Color, Ref<Text>*, const char*> kRows[] = {
+      {"Distance", "flag", kOrange, &counting.finalScore, "DistanceTween"},
+      {"Coins", "paid", kGold, &counting.finalCoins, "CoinEndTween"},
+      {"Best", "emoji_events", kSky, &counting.bestScore, nullptr}};
+  for (int i = 0; const auto& [name, icon, color, text, counted] : kRows) {
     Image& row = AddWell(end.body, name, rows[i++]);
     AddIcon(row.object(), icon, Inside(Anchor::kLeft, {14, 0}, {34, 34}), color);
     AddLabel(row.object(), "Name", name, Inside(Anchor::kLeft, {58, 0}, {110, 36}), 20, Anchor::kLeft);
     *text =
         AddLabel(row.object(), "Value", "0", Inside(Anchor::kRight, {16, 0}, {140, 40}), 28, Anchor::kRight);
+    if (counted) PunchOn((*text)->object(), counted, 1.25f);
   }
   // Between the animal and the buttons, where no screen's edge can cut it; no pill, so that it does not
   // look like a button.

@@ -100,6 +100,25 @@ TEST_F(RunTest, AfterABumpTheChaserClosesInWithoutHidingThePlayerOrTheRoad) {
   EXPECT_TRUE(chaser.max.x < player.min.x || chaser.max.y < player.min.y) << "it stays clear of the player";
 }
 
+TEST_F(RunTest, TheEndScreensFiguresSwellAsTheyCountAndSettle) {
+  StartEmpty();
+  Wait(2);  // a distance worth counting
+  Object& wall = Object::Create("Wall");
+  wall.tag = "Obstacle";
+  wall.SetPosition(Player().object().position() * Vec3{1, 0, 1} + Vec3{0, 1, 12});
+  wall.Add<BoxCollider>().SetSize({2, 2, 1});
+  ASSERT_TRUE(Until([] { return IsActive("EndMenu"); }, 3));
+  const Object& figure = *FindObject("EndMenu")->FindDescendant("Distance")->FindChild("Value");
+  float largest = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    Wait(1 / 45.f);
+    largest = std::max(largest, figure.local_scale().x);
+  }
+  EXPECT_GT(largest, 1.05f);
+  Wait(1);
+  EXPECT_NEAR(figure.local_scale().x, 1, 0.01f);
+}
+
 /// A run that ends against an unnamed wall, so that no continue is offered, with this best before it.
 class EndAnimalTest : public RunTest, public ::testing::WithParamInterface<std::pair<float, const char*>> {};
 
