@@ -130,6 +130,7 @@ void AddSetting(const Setting& setting) {
   // Whiskers and the tips of coats are thin lines, which only multisampling keeps whole.
   const bool coats = Gpu::Info().shader_level >= app::FurSetting::kLeastShaderLevel;
   air.edges = coats ? Environment::Edges::Multisampled : Environment::Edges::Filtered;
+  air.edges_change = coats;
   auto& sun = Object::Create("Sun").SetRotation(LookRotation(setting.to_sun)).Add<Light>();
   sun.color = setting.sun_color;
   sun.flare = 0.8f;

@@ -30,6 +30,8 @@ struct Environment {
   /// filter.
   enum class Edges { Plain, Filtered, Multisampled };
   Edges edges = Edges::Multisampled;
+  /// The scene changes `edges` while it runs: it makes its pipelines for both kinds as it loads.
+  bool edges_change = false;
 
   /// Leans materials that have `sway`; a length of 1 is a breeze.
   Vec3 wind{0.9f, 0, 0.4f};

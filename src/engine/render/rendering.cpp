@@ -61,13 +61,16 @@ std::vector<Ref<Camera>> CamerasInOrder() {
 void WarmUp() {
   if (std::exchange(warm, true)) return;
   // The screen itself still holds the last picture, which may be asked for.
-  const bool multisampled = EdgesNow() == Environment::Edges::Multisampled;
-  const Asset<Texture> like_screen = Texture::CreateTarget({1, 1}, multisampled);
-  for (const Camera& camera : Camera::All()) {
-    WarmUpCameraPass(camera, camera.target ? *camera.target : *like_screen);
+  const Environment::Edges now = EdgesNow();
+  const bool changes = Environment::Current().edges_change && Gpu::Info().software;
+  for (const bool multisampled : {false, true}) {
+    if (!changes && multisampled != (now == Environment::Edges::Multisampled)) continue;
+    const Asset<Texture> like_screen = Texture::CreateTarget({1, 1}, multisampled);
+    for (const Camera& camera : Camera::All()) {
+      WarmUpCameraPass(camera, camera.target ? *camera.target : *like_screen);
+    }
+    if (!multisampled) SmoothEdges(*Texture::CreateTarget({1, 1}, false), *like_screen);
   }
-  if (EdgesNow() == Environment::Edges::Filtered)
-    SmoothEdges(*Texture::CreateTarget({1, 1}, false), *like_screen);
   Gpu::Finish();
 }
 
