@@ -73,6 +73,9 @@ Object& AddStars(Object& head) {
 void BuildPet(Object& pet, PlayerType animal) {
   AddModel(pet, fmt::format("Animals/{}", NameOf(animal)));
   AddFur(pet, animal);
+  // The talking camera stands 7 units off and wants the whole coat; the walking one, 8 units behind, sees the
+  // next step as much the same for a fifth less of the frame.
+  ThinFurFrom(pet, 7.7f, 20);
   AddBodyParts(pet);
   pet.Add<Animator>().graph = PetGraph();
 

@@ -66,7 +66,7 @@ TEST_F(PetFurTest, InWalkModeTheOthersWearCoatsThatThinSooner) {
   const Vec3 toward = Normalized(Flattened(bear.position() - pet.position()));
   pet.SetPosition(bear.position() - toward * 2.5f + kUp * 0.2f).SetRotation(LookRotation(toward));
   Wait(1.5f);
-  EXPECT_EQ(LodOf(pet), "LOD 1");
+  EXPECT_EQ(LodOf(pet), "LOD 2") << "the walking camera stands farther off than the talking one";
   EXPECT_THAT(LodOf(bear), ::testing::StartsWith("LOD"));
   EXPECT_GT(LodOf(bear), LodOf(pet)) << "a coat beside the pet's is a thinner step of it";
   for (const char* wanderer : {"Rabbit", "Sheep", "Deer"}) {
