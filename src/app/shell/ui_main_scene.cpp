@@ -91,7 +91,8 @@ void UIMainScene::EnterTalkingState() {
 }
 
 void UIMainScene::ShowMore() {
-  Fade();
+  // The banner stays: only the mode switches take it down.
+  if (FadeIn::Instance) FadeIn::Instance->StartFadeIn(kFadeTime, true);
   if (MovePanel) MovePanel->SetActive(false);
   if (TalkingPanel) TalkingPanel->SetActive(false);
   if (PlayerMove) PlayerMove->SetEnabled(false);

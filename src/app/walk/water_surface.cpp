@@ -81,8 +81,8 @@ float WaterSurface::WaterLineOnScreen(float low, float high, float water) {
 Color WaterSurface::FogAt(float water_line, Color air, Color surface, Color deep) {
   const float t1 = Clamp01(water_line / kMostWaterLine), t2 = Clamp01(water_line);
   const IVec3 mirrored = Bytes(surface), below = Bytes(deep), clear = Bytes(air);
-  const IVec3 middle = mirrored + IVec3(Vec3(below - mirrored) * t1);
-  const IVec3 fog = clear + IVec3(Vec3(middle - clear) * t2);
+  const IVec3 middle(Vec3(mirrored) + Vec3(below - mirrored) * t1);
+  const IVec3 fog(Vec3(clear) + Vec3(middle - clear) * t2);
   return {fog.x / 255.f, fog.y / 255.f, fog.z / 255.f, 1};
 }
 

@@ -212,8 +212,8 @@ TEST_F(WalkTest, UnderWaterTheFogTakesTheWatersColours) {
   EXPECT_EQ(WaterSurface::FogAt(0, air, surface, deep), Color::Hex(0xD9EFF7));
   // At the top edge: the surface's colour, a sixteenth of the way to the deep one, in whole bytes.
   const Color at_top = WaterSurface::FogAt(1, air, surface, deep);
-  EXPECT_NEAR(at_top.r * 255, 0x5E + std::trunc((0x1F - 0x5E) / 16.f), 1e-3f);
-  EXPECT_NEAR(at_top.b * 255, 0xE4 + std::trunc((0x8C - 0xE4) / 16.f), 1e-3f);
+  EXPECT_NEAR(at_top.r * 255, std::trunc(0x5E + (0x1F - 0x5E) / 16.f), 1e-3f);
+  EXPECT_NEAR(at_top.b * 255, std::trunc(0xE4 + (0x8C - 0xE4) / 16.f), 1e-3f);
   EXPECT_EQ(WaterSurface::FogAt(16, air, surface, deep), Color::Hex(0x1F6A8C)) << "all under";
 
   EXPECT_EQ(WaterSurface::LodOf(WaterLevel::High), 501);
