@@ -59,7 +59,7 @@ class PlayerUI : public UIPanel {
   void ToggleCraftPanel();
 
   std::vector<Ref<ItemSlotPanel>> item_slot_panels;
-  float damage_fx_timer = 0;
+  float damage_fx_timer = -3;  // no flash in the first seconds of a scene
 };
 
 /// The player of the HUD that an object lies in; outside any, the first player.

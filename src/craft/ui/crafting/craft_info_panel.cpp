@@ -1,5 +1,7 @@
 #include "craft/ui/crafting/craft_info_panel.h"
 
+#include <type_traits>
+
 #include "craft/player/parts/player_character_craft.h"
 #include "craft/player/parts/player_character_inventory.h"
 #include "craft/ui/player_ui.h"
@@ -51,7 +53,12 @@ void CraftInfoPanel::RefreshPanel() {
   const auto add_row = [&](const auto* need, int count, bool is_met) {
     if (row == craft_slots.end()) return;
     ItemSlot& cell = **row++;
-    cell.SetSlotCustom(need->icon, need->title, count, false);
+    // An item or a construction is the slot's own and pops when it changes; a group only shows its look.
+    if constexpr (std::is_convertible_v<decltype(need), const CraftData*>) {
+      cell.SetSlot(need, count, false);
+    } else {
+      cell.SetSlotCustom(need->icon, need->title, count, false);
+    }
     cell.SetFilter(is_met ? 0 : 2);
     cell.ShowTitle();
   };
