@@ -4,6 +4,7 @@
 #include "engine/host/settings.h"
 #include "engine/input/feed.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "support/engine_test.h"
 
 namespace vornly::runner {
@@ -61,13 +62,18 @@ TEST_F(DeveloperAids, GKeepsAPhoneSizedViewThreeTimesOverAndSKeepsOneASecond) {
   EXPECT_TRUE(Kept("ScreenShot-480X800-6.png"));
 }
 
-TEST_F(DeveloperAids, AFilmKeepsEveryDrawnFrameInItsFolder) {
-  Object::Create("Aid").Add<captureScreenShots>().folder = "Film";
+TEST_F(DeveloperAids, AFilmKeepsEveryDrawnFrameInItsFolderAtItsOwnRate) {
+  Object& aid = Object::Create("Aid");
+  aid.Add<captureScreenShots>().folder = "Film";
   RunFrames(3, true);
   RunFrames(1, false);
   EXPECT_TRUE(Kept("Film/0000 shot.png"));
   EXPECT_TRUE(Kept("Film/0002 shot.png"));
   EXPECT_FALSE(Kept("Film/0003 shot.png")) << "a frame that was not drawn";
+  EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 1 / 25.f);
+  aid.Destroy();
+  RunFrames(2, false);
+  EXPECT_NE(Time::UnscaledDelta(), 1 / 25.f) << "real time again once the film stops";
 }
 
 }  // namespace

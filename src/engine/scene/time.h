@@ -22,6 +22,10 @@ float Scale();
 /// Counts from the next frame. At 0 frames still run, with no time and no physics step.
 void SetScale(float scale);
 
+/// Above 0, every frame lasts 1 / `frames_per_second` of game time, however long it really takes: for a
+/// film made of every frame. 0 gives back real time.
+void SetCaptureRate(int frames_per_second);
+
 /// Stops scaled time, whatever its scale, until each hold is released: for what covers the whole game.
 void Hold();
 void Release();

@@ -73,10 +73,13 @@ void takeScreenShot::TakeShot(IVec2 size, int scale) {
 }
 
 void captureScreenShots::OnStart() {
+  Time::SetCaptureRate(frameRate);
   std::error_code error;
   std::filesystem::create_directories(Application::DataFolder() / folder, error);
   if (error) Log::Error("Cannot make the folder {}: {}", folder, error.message());
 }
+
+void captureScreenShots::OnDestroy() { Time::SetCaptureRate(0); }
 
 void captureScreenShots::OnLateFrame() {
   // A frame that is not drawn has nothing new to keep.

@@ -46,13 +46,16 @@ class takeScreenShot : public Component {
   void TakeShot(IVec2 size, int scale);
 };
 
-/// Keeps every frame in the data folder as "{folder}/{frame:04} shot.png", to be made into a film.
+/// Keeps every frame in the data folder as "{folder}/{frame:04} shot.png", to be made into a film that plays
+/// at `frameRate`: while it is on, each frame is that long in game time.
 class captureScreenShots : public Component {
  public:
   std::string folder = "ScreenshotFolder";
+  int frameRate = 25;
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
   void OnLateFrame() override;
   int frame_ = 0;
 };

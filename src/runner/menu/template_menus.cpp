@@ -1,6 +1,7 @@
 #include "runner/menu/template_menus.h"
 
 #include "engine/host/application.h"
+#include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -121,6 +122,7 @@ void LoadingMenu::OnStart() {
 }
 
 void SpalshScreen::OnStart() {
+  Screen::SetStaysAwake(true);
   Schedule("MoveOn", 1, [this] { MoveOn(); });
 }
 

@@ -74,7 +74,7 @@ class UnsufficentCoinsForPlayerselection : public Component {
   void OnButtonClick(std::string_view name);
 };
 
-/// Loads a scene a moment after it starts: the first road, or the map.
+/// Loads a scene a moment after it starts: the first road.
 class LoadingMenu : public Component {
  public:
   std::string scene = "Scene_TrainWayRunner_Block";
@@ -82,6 +82,15 @@ class LoadingMenu : public Component {
 
  private:
   void OnStart() override;
+};
+
+/// Loads the map two seconds after it starts.
+class LoadingRotation : public LoadingMenu {
+ public:
+  LoadingRotation() {
+    scene = "SelectScene";
+    delay = 2;
+  }
 };
 
 /// Shows its logo fading in, then moves on; a held finger moves on at once, and a held Escape quits.
