@@ -33,7 +33,7 @@ void PlayerControlsMouse::OnFrame() {
   if (Input::WasPressed(MouseButton::Right) && Aim()) onRightClick(floor_pos);
 
   const bool over_interface = IsMouseOverUI();
-  mouse_scroll = over_interface ? 0 : Input::Wheel();
+  mouse_scroll = over_interface ? 0 : Input::Wheel();  // a wheel over a panel leaves the camera be
   mouse_hold_left = Input::IsHeld(MouseButton::Left) && !over_interface;
   mouse_hold_right = Input::IsHeld(MouseButton::Right) && !over_interface;
   const bool moved = Distance(pointer, last_pos) > 0.01f;

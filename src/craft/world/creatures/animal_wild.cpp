@@ -153,7 +153,8 @@ void AnimalWild::Act(AnimalState how, bool forced) {
   player_target_ ? character_->Attack(player_target_) : character_->Attack(attack_target_);
 }
 
-// A mount leaves it to its rider. A reaction that has just begun is not replaced.
+// A mount leaves it to its rider. A reaction that has just begun is not replaced; a wanderer reacts at once,
+// since its timer starts anew, from as low as -1, at each move and would shrug off hits for up to 3 s.
 void AnimalWild::OnHurt(PlayerCharacter* player, Destructible* other) {
   if (!enabled() || (state_ != AnimalState::Wander && state_timer_ < 2)) return;
   SetThreat(player, other);
