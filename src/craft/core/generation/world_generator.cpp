@@ -59,6 +59,7 @@ void WorldGenerator::ClearWorld() {
 }
 
 void WorldGenerator::GenerateZones() {
+  // A generator of its own: a world of one seed stays that world whatever else has drawn before it.
   Random random(seed);
   world = Object::Create("World");
   for (VoronoiCell& cell : Voronoi::Generate(map_size, nb_zones, random)) {

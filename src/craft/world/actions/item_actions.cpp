@@ -42,6 +42,7 @@ class ActionBuild : public ItemAction {
         record->durability = held.inventory->GetItem(held.index)->durability;
       held.TakeOne();
     };
+    // One build mode at a time: an item that could place both places its creature.
     if (held.item->character_data) {
       character.Crafting()->CraftCharacterBuildMode(held.item->character_data, false, pay);
     } else if (held.item->construction_data) {
