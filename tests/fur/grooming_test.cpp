@@ -320,9 +320,22 @@ TEST_F(FurTest, TheExportedMeshIsTheDrawnOne) {
   const auto drawn = fur.furMeshBuffer().Read<fur::FurMeshVertex>();
   const MeshData mesh = fur::createProceduralMesh(fur);
   ASSERT_EQ(mesh.positions.size(), drawn.size());
+  ASSERT_EQ(mesh.tangents.size(), drawn.size());
+  for (const auto* set : {&mesh.uvs, &mesh.uvs1, &mesh.uvs2, &mesh.uvs3})
+    ASSERT_EQ(set->size(), drawn.size());
+  const auto& strands = fur.furContainer->layerStrandsList[0].layerHairStrands;
+  const size_t card_vertices = drawn.size() / strands.size();
   for (size_t i = 0; i < drawn.size(); ++i) {
-    EXPECT_EQ(mesh.positions[i], drawn[i].position) << i;
-    EXPECT_EQ(mesh.uvs[i], drawn[i].uv0) << i;
+    const fur::FurMeshVertex& vertex = drawn[i];
+    EXPECT_EQ(mesh.positions[i], vertex.position) << i;
+    EXPECT_EQ(mesh.normals[i], vertex.normal) << i;
+    EXPECT_EQ(mesh.tangents[i], vertex.tangent) << i;
+    EXPECT_EQ(mesh.colors[i].ToVec4(), vertex.color) << i;
+    EXPECT_EQ(std::tuple(mesh.uvs[i], mesh.uvs1[i], mesh.uvs2[i], mesh.uvs3[i]),
+              std::tuple(vertex.uv0, vertex.uv1, vertex.uv2, vertex.uv3))
+        << i;
+    // A strand takes its colour from its root's place on the body's texture.
+    EXPECT_EQ(mesh.uvs1[i], strands[i / card_vertices].uv) << i;
   }
   EXPECT_EQ(mesh.indices, fur.furContainer->TriangleIndexArray());
   EXPECT_EQ(mesh.influences.size(), mesh.positions.size());

@@ -155,8 +155,13 @@ class Reader {
 
   MeshData ReadMesh(const tinygltf::Primitive& primitive) const {
     Require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "a mesh is not made of triangles");
-    MeshData mesh{Attribute<Vec3>(primitive, "POSITION"), Attribute<Vec3>(primitive, "NORMAL"),
-                  Attribute<Vec2>(primitive, "TEXCOORD_0")};
+    MeshData mesh{.positions = Attribute<Vec3>(primitive, "POSITION"),
+                  .normals = Attribute<Vec3>(primitive, "NORMAL"),
+                  .tangents = Attribute<Vec4>(primitive, "TANGENT"),
+                  .uvs = Attribute<Vec2>(primitive, "TEXCOORD_0"),
+                  .uvs1 = Attribute<Vec2>(primitive, "TEXCOORD_1"),
+                  .uvs2 = Attribute<Vec2>(primitive, "TEXCOORD_2"),
+                  .uvs3 = Attribute<Vec2>(primitive, "TEXCOORD_3")};
     for (Vec4 light : Attribute(primitive, "COLOR_0", Vec4{1}))
       mesh.colors.push_back(Color::FromLinear(light));
     const auto weights = Attribute<Vec4>(primitive, "WEIGHTS_0");

@@ -28,7 +28,11 @@ inline Vec4 Mirrored(Vec4 key, ClipData::Property property) {
 inline MeshData Mirrored(MeshData mesh) {
   for (Vec3& position : mesh.positions) position = Mirrored(position);
   for (Vec3& normal : mesh.normals) normal = Mirrored(normal);
-  for (Vec2& uv : mesh.uvs) uv.y = 1 - uv.y;
+  // The file turns v over as well as x, so the bitangent keeps its side of the tangent and w stays.
+  for (Vec4& tangent : mesh.tangents) tangent.x = -tangent.x;
+  for (auto* set : {&mesh.uvs, &mesh.uvs1, &mesh.uvs2, &mesh.uvs3}) {
+    for (Vec2& uv : *set) uv.y = 1 - uv.y;
+  }
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
   return mesh;
 }

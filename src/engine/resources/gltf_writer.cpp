@@ -95,7 +95,13 @@ class Writer {
     file_.accessors.back().minValues = Numbers(bounds.min);
     file_.accessors.back().maxValues = Numbers(bounds.max);
     if (!mesh.normals.empty()) out.attributes["NORMAL"] = AddAccessor(mesh.normals, TINYGLTF_TYPE_VEC3);
-    if (!mesh.uvs.empty()) out.attributes["TEXCOORD_0"] = AddAccessor(mesh.uvs, TINYGLTF_TYPE_VEC2);
+    if (!mesh.tangents.empty()) out.attributes["TANGENT"] = AddAccessor(mesh.tangents, TINYGLTF_TYPE_VEC4);
+    for (const auto& [name, set] : {std::pair{"TEXCOORD_0", &mesh.uvs},
+                                    {"TEXCOORD_1", &mesh.uvs1},
+                                    {"TEXCOORD_2", &mesh.uvs2},
+                                    {"TEXCOORD_3", &mesh.uvs3}}) {
+      if (!set->empty()) out.attributes[name] = AddAccessor(*set, TINYGLTF_TYPE_VEC2);
+    }
 
     std::vector<Vec4> colors, weights;
     std::vector<std::array<uint8_t, 4>> joints;

@@ -34,7 +34,11 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
   const size_t before = positions.size(), after = before + other.positions.size();
   for (Vec3 position : other.positions) positions.push_back(TransformPoint(transform, position));
   Extend(normals, other.normals, before, after, kUp);
+  Extend(tangents, other.tangents, before, after, Vec4{kRight, 1});
   Extend(uvs, other.uvs, before, after, Vec2{});
+  Extend(uvs1, other.uvs1, before, after, Vec2{});
+  Extend(uvs2, other.uvs2, before, after, Vec2{});
+  Extend(uvs3, other.uvs3, before, after, Vec2{});
   Extend(colors, other.colors, before, after, kWhite);
   Extend(influences, other.influences, before, after, {});
 
@@ -43,6 +47,9 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
   for (size_t i = before; i < normals.size(); ++i) normals[i] = Normalized(normal_transform * normals[i]);
 
   const bool mirrors = glm::determinant(axes) < 0;
+  // A mirror turns the frame's hand over, so the bitangent keeps its side only with the sign turned too.
+  for (size_t i = before; i < tangents.size(); ++i)
+    tangents[i] = Vec4{Normalized(axes * Vec3(tangents[i])), mirrors ? -tangents[i].w : tangents[i].w};
   for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
     for (int corner : {0, mirrors ? 2 : 1, mirrors ? 1 : 2})
       indices.push_back(before + other.indices[i + corner]);

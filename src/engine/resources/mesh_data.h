@@ -18,7 +18,11 @@ struct MeshData {
 
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
+  /// Along the surface, with w (1 or -1) the sign that turns cross(normal, tangent) into the bitangent.
+  std::vector<Vec4> tangents;
   std::vector<Vec2> uvs;
+  /// Further uv sets, for meshes that carry more than one; only `uvs` goes to the device with `Mesh`.
+  std::vector<Vec2> uvs1, uvs2, uvs3;
   std::vector<Color> colors;
   std::vector<Influence> influences;
   std::vector<uint32_t> indices;

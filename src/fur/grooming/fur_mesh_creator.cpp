@@ -22,8 +22,12 @@ MeshData createProceduralMesh(FurRenderer& fur) {
   for (const FurMeshVertex& vertex : copied.Read<FurMeshVertex>()) {
     mesh.positions.push_back(vertex.position);
     mesh.normals.push_back(vertex.normal);
-    mesh.uvs.push_back(vertex.uv0);
+    mesh.tangents.push_back(vertex.tangent);
     mesh.colors.push_back(Color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a});
+    mesh.uvs.push_back(vertex.uv0);
+    mesh.uvs1.push_back(vertex.uv1);  // the root's, where the strand takes its colour
+    mesh.uvs2.push_back(vertex.uv2);
+    mesh.uvs3.push_back(vertex.uv3);
   }
   mesh.indices = fur.furContainer->TriangleIndexArray();
   if (const MeshRenderer* body = fur.BodyRenderer(); body && body->mesh()) {

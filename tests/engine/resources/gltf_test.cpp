@@ -16,7 +16,9 @@ ModelData SmallModel() {
                  {.name = "Twin", .mesh = 0}};
   model.meshes = {{.positions = {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}},
                    .normals = {kForward, kRight, kUp},
+                   .tangents = {{kRight, 1}, {kUp, -1}, {kForward, 1}},
                    .uvs = {{0, 0.25f}, {1, 0}, {0, 1}},
+                   .uvs3 = {{0.5f, 0.75f}, {1, 1}, {0, 0}},
                    .colors = {Color{0.5f, 0.2f, 1, 0.5f}, kWhite, kBlack},
                    .influences = {{}, {}, {}},
                    .indices = {0, 1, 2}}};
@@ -45,6 +47,9 @@ TEST(Gltf, AModelComesBackAsItWasWritten) {
   EXPECT_EQ(read.meshes[0].positions, written.meshes[0].positions);
   EXPECT_EQ(read.meshes[0].indices, written.meshes[0].indices);
   EXPECT_EQ(read.meshes[0].uvs, written.meshes[0].uvs);
+  EXPECT_EQ(read.meshes[0].tangents, written.meshes[0].tangents);
+  EXPECT_EQ(read.meshes[0].uvs3, written.meshes[0].uvs3);
+  EXPECT_TRUE(read.meshes[0].uvs1.empty()) << "a set that was not written is not made up";
   EXPECT_THAT(read.meshes[0].colors[0].ToVec4(), IsWithin(1e-4f, written.meshes[0].colors[0].ToVec4()));
   EXPECT_EQ(read.meshes[0].influences.size(), 3u);
   EXPECT_EQ(read.textures.at(0).pixels, written.textures[0].pixels);
