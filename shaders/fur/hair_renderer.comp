@@ -1,10 +1,11 @@
 #version 460
-// Places curve hair on the posed body, moves it like the fur, and writes a ribbon of two vertices a point,
-// turned to the camera. A thread a strand.
+// Places curve hair on the posed body, moves it like the fur, out of the body's field too, and writes a ribbon of
+// two vertices a point, turned to the camera. A thread a strand.
 #pragma keywords _ IS_SKINNED
 #pragma keywords _ VERLET_ENABLED
 #pragma keywords _ INITIALIZE_VERLET_NODES
 #pragma keywords _ HAS_COLLIDERS
+#pragma keywords _ COLLIDE_WITH_SOURCE_MESH
 #include "fur/fur_records.glsl"
 
 layout(local_size_x = 256) in;
@@ -29,6 +30,9 @@ READ_BUFFER(ColliderStruct, ColliderBuffer);
 uniform sampler2D WindDistortionMap;
 
 #include "fur/strand_motion.glsl"
+#ifdef COLLIDE_WITH_SOURCE_MESH
+#include "fur/sdf_grid.glsl"
+#endif
 
 vec3 RestPlace(HairStrandPointStruct point, vec3 surface, mat3 frame) {
 #ifdef IS_SKINNED
@@ -88,6 +92,9 @@ void main() {
       float span = length(place - parent), segment = length(rest - parent_rest);
       place = parent + (span > 1e-9 ? (place - parent) / span : vec3(0, 1, 0)) * segment;
       place = OutOfColliders(place, CollidersCount, collisionMargin);
+#ifdef COLLIDE_WITH_SOURCE_MESH
+      place = OutOfField(place, collisionMargin);
+#endif
       verletNodes[first + i].position = vec4(place, 0);
       parent = place, parent_rest = rest;
     }

@@ -85,9 +85,8 @@ void main() {
 #elif defined(CollideWithVerletNodesKernel)
   if (index >= min(nodesCount, uint(verletNodes.length()))) return;
   vec3 place = verletNodes[index].position.xyz;
-  float distance = DistanceAt(place);
-  if (distance >= collisionMargin) return;
-  vec3 push = GradientAt(place) * (collisionMargin - distance);
+  vec3 push = OutOfField(place, collisionMargin) - place;
+  if (push == vec3(0)) return;
   verletNodes[index].position.xyz = place + push;
   // The node's two vertices go with it.
   for (uint side = 0; side < 2; ++side) {

@@ -62,4 +62,10 @@ vec3 GradientAt(vec3 place) {
   return dot(gradient, gradient) > 1e-12 ? normalize(gradient) : vec3(0, 1, 0);
 }
 
+// Out of the field by `margin`, along its slope.
+vec3 OutOfField(vec3 place, float margin) {
+  float inside = margin - DistanceAt(place);
+  return inside > 0 ? place + GradientAt(place) * inside : place;
+}
+
 #endif

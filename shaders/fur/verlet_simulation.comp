@@ -66,8 +66,7 @@ vec3 Constrained(vec3 place, vec3 parent, vec3 parent_rest, vec3 rest, float spa
   place = parent + (length_now > 1e-9 ? reach / length_now : rest - parent_rest) * span;
   place = OutOfColliders(place, CollidersCount, collisionMargin);
 #ifdef COLLIDE_WITH_SOURCE_MESH
-  float inside = collisionMargin - DistanceAt(place);
-  if (inside > 0) place += GradientAt(place) * inside;
+  place = OutOfField(place, collisionMargin);
 #endif
   return place;
 }

@@ -1,4 +1,3 @@
-#include "fur/ball_mesh.h"
 #include "fur/grooming/points_on_mesh_job.h"
 #include "fur_test.h"
 
@@ -79,10 +78,7 @@ TEST_F(DistanceFieldTest, StrandsThatDroopEndUpOutsideTheBody) {
 }
 
 TEST_F(FurTest, StrandsStayOutOfOtherMeshesThatCollide) {
-  Object& ball = Object::Create("Ball").SetPosition({0.05f, 0.05f, 0.2f});
-  ball.Add<MeshRenderer>().SetMesh(Mesh::Create(BallMesh(0.1f)));
-  auto& collider = ball.Add<fur::SDFCollider>(
-      [](fur::SDFCollider& c) { c.verletSimulationSettings = {{.sdfColliderResolution = 10}}; });
+  fur::SDFCollider& collider = BallAmongStrands();
   auto& fur = Grow(Coat(100), [&](fur::FurRenderer& fur) {
     fur.furRendererSettings.verletSimulationSettings =
         fur::VerletSimulationSettings{.stiffnessRoot = 0, .stiffnessTip = 0};
@@ -93,15 +89,7 @@ TEST_F(FurTest, StrandsStayOutOfOtherMeshesThatCollide) {
     collider.updateSDF();
     fur.updateAndRenderFur();
   }
-  int near = 0;
-  const std::vector<Vec3> rows = Rows(fur);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (i % 5 == 0) continue;
-    const float reach = Distance(rows[i], ball.position());
-    EXPECT_GT(reach, 0.1f - 0.004f) << "node " << i;
-    near += reach < 0.13f;
-  }
-  EXPECT_GT(near, 3);
+  ExpectAroundBall(Rows(fur), kRows + 1, collider);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "fur/ball_mesh.h"
 #include "fur/colliders.h"
 #include "fur/fur_renderer.h"
 #include "support/engine_test.h"
@@ -70,14 +71,36 @@ class FurTest : public EngineTest {
     }
   }
 
-  /// The middle of each card row, strand by strand, root first.
-  static std::vector<Vec3> Rows(const fur::FurRenderer& fur) {
-    const auto vertices = fur.furMeshBuffer().Read<fur::FurMeshVertex>();
+  /// The middle of each card row or ribbon point of a fur or hair renderer, strand by strand, root first.
+  template <class Strands>
+  static std::vector<Vec3> Rows(const Strands& renderer) {
+    const auto vertices = renderer.furMeshBuffer().template Read<fur::FurMeshVertex>();
     std::vector<Vec3> rows;
     for (size_t i = 0; i + 1 < vertices.size(); i += 2) {
       rows.push_back((vertices[i].position + vertices[i + 1].position) / 2.f);
     }
     return rows;
+  }
+
+  /// A ball of radius 0.1 among the wall's strands, with a field of its own to keep them out.
+  static fur::SDFCollider& BallAmongStrands() {
+    Object& ball = Object::Create("Ball").SetPosition({0.05f, 0.05f, 0.2f});
+    ball.Add<MeshRenderer>().SetMesh(Mesh::Create(BallMesh(0.1f)));
+    return ball.Add<fur::SDFCollider>(
+        [](fur::SDFCollider& c) { c.verletSimulationSettings = {{.sdfColliderResolution = 10}}; });
+  }
+
+  /// Only the roots (the first of each `strandPoints`) may be inside the ball, and some others come near it.
+  static void ExpectAroundBall(const std::vector<Vec3>& rows, int strandPoints,
+                               const fur::SDFCollider& ball) {
+    int near = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (i % strandPoints == 0) continue;
+      const float reach = Distance(rows[i], ball.object().position());
+      EXPECT_GT(reach, 0.1f - 0.004f) << "point " << i;
+      near += reach < 0.13f;
+    }
+    EXPECT_GT(near, 3);
   }
 
   Ref<Object> bone;

@@ -70,5 +70,81 @@ TEST_F(FurTest, BoundHairFollowsTheSkin) {
             renderer.furMeshBuffer());
 }
 
+TEST_F(FurTest, HairThatDroopsStaysOutOfTheBodysField) {
+  constexpr float kRadius = 0.6f;
+  constexpr int kPoints = 5;
+  // Straight out of the upper half of a ball, all round it, 0.3 long.
+  std::vector<Vec3> curves;
+  for (int ring = 1; ring <= 3; ++ring) {
+    for (int side = 0; side < 12; ++side) {
+      const float pitch = 0.35f * ring, yaw = glm::two_pi<float>() * side / 12;
+      const Vec3 out{std::sin(pitch) * std::cos(yaw), std::cos(pitch), std::sin(pitch) * std::sin(yaw)};
+      for (int i = 0; i < kPoints; ++i) curves.push_back(out * (kRadius + 0.3f * i / (kPoints - 1)));
+    }
+  }
+  auto droop = [&](bool field) -> fur::HairRenderer& {
+    Object& ball = Object::Create("Ball");
+    Ref<Object> ball_bone(ball.AddChild("Bone"));
+    auto& skin = ball.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& renderer) {
+      renderer.SetMesh(Mesh::Create(BallMesh(kRadius)));
+      renderer.bones = {{ball_bone}};
+    });
+    auto hair = std::make_shared<fur::HairContainer>(fur::createFromAlembicAndSkin(curves, kPoints, skin));
+    auto& renderer = ball.Add<fur::HairRenderer>([&](fur::HairRenderer& renderer) {
+      renderer.hairContainer = hair;
+      renderer.settings.verletSimulationSettings =
+          fur::VerletSimulationSettings{.gravity = {0, -20, 0},
+                                        .stiffnessRoot = 0,
+                                        .stiffnessTip = 0,
+                                        .collideWithSourceMesh = field,
+                                        .sdfColliderResolution = 20};
+    });
+    for (int i = 0; i < 120; ++i) {
+      RunFrames(1);
+      renderer.updateAndRenderHair();
+    }
+    return renderer;
+  };
+  auto sunk = [&](const fur::HairRenderer& renderer) {
+    const std::vector<Vec3> points = Rows(renderer);
+    EXPECT_EQ(points.size(), curves.size());
+    int inside = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+      inside += i % kPoints != 0 && Length(points[i]) < kRadius - 0.01f;
+    return inside;
+  };
+  EXPECT_EQ(sunk(droop(true)), 0);
+  EXPECT_GT(sunk(droop(false)), 10);  // without the field, the same strands fall through
+}
+
+TEST_F(FurTest, HairStaysOutOfOtherMeshesThatCollide) {
+  fur::SDFCollider& collider = BallAmongStrands();
+  // Strands standing out of a wall along +z, where they are placed: some run through the ball.
+  std::vector<Vec3> curves;
+  for (int i = 0; i < 36; ++i) {
+    const Vec2 root{(i % 6 - 2.5f) * 0.04f + 0.05f, (i / 6 - 2.5f) * 0.04f + 0.05f};
+    for (int k = 0; k < 5; ++k) curves.emplace_back(root, 0.06f * k);
+  }
+  ASSERT_GT(std::ranges::count_if(
+                curves, [&](Vec3 point) { return Distance(point, collider.object().position()) < 0.09f; }),
+            3);
+  auto hair = std::make_shared<fur::HairContainer>(
+      fur::HairContainer::createFromAlembicWithoutSkinning(curves, 5, {}));
+  auto& renderer = Object::Create("Hair").Add<fur::HairRenderer>([&](fur::HairRenderer& renderer) {
+    renderer.hairContainer = hair;
+    renderer.settings.verletSimulationSettings =
+        fur::VerletSimulationSettings{.gravity = kZero, .stiffnessRoot = 0, .stiffnessTip = 0};
+    renderer.sdfColliders = {collider};
+  });
+  for (int i = 0; i < 30; ++i) {
+    RunFrames(1);
+    collider.updateSDF();
+    renderer.updateAndRenderHair();
+  }
+  const std::vector<Vec3> points = Rows(renderer);
+  ASSERT_EQ(points.size(), curves.size());
+  ExpectAroundBall(points, 5, collider);
+}
+
 }  // namespace
 }  // namespace vornly::testing

@@ -21,6 +21,8 @@ void AddWhiskers(Object& fur, SkinnedMeshRenderer& skin, app::PlayerType animal)
     whiskers.material = kWhiskers;
     whiskers.settings.verletSimulationSettings->stiffnessRoot = 80;
     whiskers.settings.verletSimulationSettings->stiffnessTip = 40;
+    // Stiff enough to stand clear of the face; the body's field would cost as much as the coat's.
+    whiskers.settings.verletSimulationSettings->collideWithSourceMesh = false;
   });
 }
 

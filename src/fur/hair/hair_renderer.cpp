@@ -74,6 +74,7 @@ void HairRenderer::initialize() {
   if (hair.isSkinned) {
     if (!body || !body->mesh()) return;
     baker_ = std::make_unique<MeshBaker>(*body, kForward);
+    sdf_ = std::make_unique<SDFColliderCommon>(*body, *baker_, *settings.verletSimulationSettings);
   }
   if (!material)
     default_material_ =
@@ -100,6 +101,7 @@ void HairRenderer::initialize() {
 
 void HairRenderer::clearResources() {
   motion_vectors_.reset();
+  sdf_.reset();
   baker_.reset();
   points_ = nodes_ = shape_ = ribbons_ = indices_ = colliders_ = {};
   bindings_.Clear();
@@ -112,16 +114,20 @@ void HairRenderer::updateAndRenderHair() {
   MeshRenderer* body = BodyRenderer();
   const Object& space = body ? body->object() : object();
   if (motion_vectors_) motion_vectors_->setup(bounds(), motionVectors);
+  const VerletSimulationSettings& motion = *settings.verletSimulationSettings;
   Gpu::Keywords keywords;
   if (hair.isSkinned) {
     if (!baker_) return initialize();
     baker_->bakeSkinnedMesh(false);
+    if (motion.isVerletColliderEnabled()) {
+      sdf_->createSDF(&bindings_);
+      if (sdf_->sdf()) keywords.emplace_back("COLLIDE_WITH_SOURCE_MESH");
+    }
     bindings_.Set("sourceMesh", baker_->bakedMesh());
     keywords.emplace_back("IS_SKINNED");
   } else {
     bindings_.Set("sourceMesh", Gpu::Buffer(1, sizeof(MeshProperties)));
   }
-  const VerletSimulationSettings& motion = *settings.verletSimulationSettings;
   const int iterations = std::clamp(motion.constraintIterations, 1, 64);
   bindings_.Set("localToWorldMatrix", space.local_to_world())
       .Set("objectRotationMatrix", Compose(kZero, space.rotation()));
@@ -150,10 +156,17 @@ void HairRenderer::updateAndRenderHair() {
     bindings_.Set("CollidersCount", static_cast<int>(colliders->size()))
         .Set("collisionMargin", motion.colliderSkinWidth);
   }
-  if (motion.enableMovement && Time::Delta() > 0) keywords.emplace_back("VERLET_ENABLED");
+  const bool moving = motion.enableMovement && Time::Delta() > 0;
+  if (moving) keywords.emplace_back("VERLET_ENABLED");
   if (!initialised_nodes_) keywords.emplace_back("INITIALIZE_VERLET_NODES");
   initialised_nodes_ = true;
   Gpu::ComputeProgram::Load("fur/hair_renderer", keywords).DispatchThreads({&bindings_}, hair.strandsCount());
+  if (moving && motion.isSDFCollisionEnabled()) {
+    const int points = hair.strandsCount() * hair.pointsPerStrand;
+    for (const Ref<SDFCollider>& other : sdfColliders) {
+      if (other) other->collideWith(nodes_, points, bounds(), ribbons_, sizeof(FurMeshVertex));
+    }
+  }
 }
 
 Bounds HairRenderer::bounds() const {

@@ -8,6 +8,8 @@
 #include "fur/hair/hair_container.h"
 #include "fur/mesh_baker.h"
 #include "fur/motion_vector_object.h"
+#include "fur/sdf_collider.h"
+#include "fur/sdf_collider_common.h"
 #include "fur/settings.h"
 
 namespace vornly::fur {
@@ -16,8 +18,8 @@ namespace vornly::fur {
 HairContainer createFromAlembicAndSkin(const std::vector<Vec3>& curvePoints, int strandPointsCount,
                                        MeshRenderer& target);
 
-/// Draws curve hair as ribbons that face the camera: placed on the posed body, moved like the fur, all on the
-/// device. Main thread only.
+/// Draws curve hair as ribbons that face the camera: placed on the posed body, moved like the fur and kept
+/// out of the same colliders and fields, all on the device. Main thread only.
 class HairRenderer : public Renderer {
  public:
   Asset<HairContainer> hairContainer;
@@ -27,7 +29,8 @@ class HairRenderer : public Renderer {
   FurRendererSettings settings = DefaultSettings();
   std::vector<Ref<SphereCollider>> sphereColliders;
   std::vector<Ref<CapsuleCollider>> capsuleColliders;
-  bool motionVectors = true;  // keeps the motion-vector object active
+  std::vector<Ref<SDFCollider>> sdfColliders;  // other meshes the strands stay out of
+  bool motionVectors = true;                   // keeps the motion-vector object active
 
   HairRenderer();
   ~HairRenderer() override;
@@ -49,6 +52,7 @@ class HairRenderer : public Renderer {
   MeshRenderer* BodyRenderer() const;
 
   std::unique_ptr<MeshBaker> baker_;
+  std::unique_ptr<SDFColliderCommon> sdf_;  // of the body, for a skinned asset
   std::unique_ptr<MotionVectorObject> motion_vectors_;
   Gpu::Buffer points_, nodes_, shape_, ribbons_, indices_, colliders_;
   Gpu::Bindings bindings_;
