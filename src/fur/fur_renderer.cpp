@@ -316,7 +316,8 @@ void FurRenderer::BuildFur() {
     // A thread a strand: its frame is worked out once for all its vertices.
     Gpu::ComputeProgram::Load("fur/procedural_fur_setup", keywords)
         .DispatchThreads({&fur_bindings_}, resources.strand_count);
-    simulation_->update(resources.strand_count, resources.rows + 1, start / 2, motion, Time::Delta());
+    simulation_->update(resources.strand_count, resources.rows + 1, start / 2, motion,
+                        furRendererSettings.physicsDeltaTime());
     start += count;
     drawn_strands_ += resources.strand_count;
   }
