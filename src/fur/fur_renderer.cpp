@@ -218,7 +218,7 @@ void FurRenderer::clearResources() {
 bool FurRenderer::ReadyToRender() const {
   const MeshRenderer* body = BodyRenderer();
   const bool exporting = furRendererSettings.IsCreateMeshPass;
-  return built_ && body && (body->visible() || !body->enabled() || exporting) && furContainer &&
+  return built_ && body && (body->visible() || exporting) && furContainer &&
          !furContainer->layerStrandsList.empty() && indices_;
 }
 

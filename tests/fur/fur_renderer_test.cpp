@@ -65,5 +65,18 @@ TEST_F(FurTest, WithoutACameraNothingIsBuiltAndBothLinesAreLogged) {
   EXPECT_EQ(fur.drawnStrands(), 10);
 }
 
+// A body whose renderer is switched off grows no coat, though its step of detail is still chosen.
+TEST_F(FurTest, ABodyThatIsNotDrawnGrowsNoCoat) {
+  auto& fur = Grow(Coat(10));
+  skin_->SetEnabled(false);
+  Step(fur, 2);
+  EXPECT_EQ(fur.drawnStrands(), 0);
+  EXPECT_EQ(fur.activeLodName, "LOD 1");
+
+  skin_->SetEnabled(true);
+  Step(fur, 2);
+  EXPECT_EQ(fur.drawnStrands(), 10);
+}
+
 }  // namespace
 }  // namespace vornly::testing
