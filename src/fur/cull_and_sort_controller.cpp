@@ -78,6 +78,7 @@ void CullAndSortController::Dispatch(const char* kernel, int threads) {
 
 std::string CullAndSortController::getCurrentLodName() const {
   if (culled_) return "Culled";
+  if (current_lod_ < 0) return "";
   return current_lod_ == 0 ? "LOD 1" : current_lod_ == 1 ? "LOD 2" : "LOD 3";
 }
 

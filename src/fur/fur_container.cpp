@@ -147,9 +147,10 @@ int32_t FurContainer::FreshId() {
   return static_cast<int32_t>(draw());
 }
 
+std::vector<FurLodProperties> FurContainer::DefaultLods() { return {{1, 1, 0}, {2, 3, 10}, {4, 8, 20}}; }
+
 void FurContainer::initLods() {
-  if (!furLods.empty()) return;
-  furLods = {{1, 1, 0}, {2, 3, 10}, {4, 8, 20}};
+  if (furLods.empty()) furLods = DefaultLods();
 }
 
 std::vector<uint32_t> createProceduralTrianglesIndices(const MeshData& card, int hairStrandsCount,

@@ -89,14 +89,16 @@ struct FurContainer {
 
   int32_t id = FreshId();
   std::vector<HairStrandLayer> layerStrandsList;
-  std::vector<FurLodProperties> furLods;
+  std::vector<FurLodProperties> furLods = DefaultLods();  // a coat made in code thins out like a read one
   float culledDistance = 1000;
   std::string groomContainerGuid;
   float worldScale = 1;
 
   static int32_t FreshId();
   void regenerateID() { id = FreshId(); }
-  /// The three default steps, when there are none.
+  /// Every strand near; from 10 units one in 3, twice as wide; from 20 one in 8, four times as wide.
+  static std::vector<FurLodProperties> DefaultLods();
+  /// The default steps, when there are none.
   void initLods();
   /// Each strand a copy of its layer's card: layer 0's strands first.
   std::vector<uint32_t> TriangleIndexArray() const;

@@ -218,7 +218,7 @@ void FurRenderer::clearResources() {
 bool FurRenderer::ReadyToRender() const {
   const MeshRenderer* body = BodyRenderer();
   const bool exporting = furRendererSettings.IsCreateMeshPass;
-  return built_ && body && (body->visible() || !body->enabled() || exporting) && furContainer &&
+  return built_ && body && (body->visible() || exporting) && furContainer &&
          !furContainer->layerStrandsList.empty() && indices_;
 }
 
@@ -231,19 +231,19 @@ void FurRenderer::updateAndRenderFur() {
   Camera* camera = getCamera();
   activeLodCameraName = camera ? camera->object().name : "";
   if (!camera) {
+    // Nothing is built, but the step of detail still hears of it.
     Log::Error("No camera for the fur: give its renderer a LOD camera, or tag one as the main camera");
-    return;
   }
-  if (furRendererSettings.IsCreateMeshPass) {
+  if (camera && furRendererSettings.IsCreateMeshPass) {
     if (ReadyToRender()) BuildFur();
     return;
   }
   // The step of detail comes first: the coat is built only as far as it is drawn.
-  if (cull_) cull_->chooseLod(camera, *furContainer, mesh_baker_->getObjectPosition());
-  if (ReadyToRender() && Time::Delta() > 0 && !(cull_ && cull_->IsCulled())) BuildFur();
+  if (cull_ && furContainer) cull_->chooseLod(camera, *furContainer, mesh_baker_->getObjectPosition());
+  if (camera && ReadyToRender() && Time::Delta() > 0 && !(cull_ && cull_->IsCulled())) BuildFur();
   if (cull_) {
     activeLodName = cull_->getCurrentLodName();
-    cull_->cull(*camera, ReadyToRender());
+    if (camera) cull_->cull(*camera, ReadyToRender());
   } else {
     activeLodName.clear();
   }
@@ -316,7 +316,8 @@ void FurRenderer::BuildFur() {
     // A thread a strand: its frame is worked out once for all its vertices.
     Gpu::ComputeProgram::Load("fur/procedural_fur_setup", keywords)
         .DispatchThreads({&fur_bindings_}, resources.strand_count);
-    simulation_->update(resources.strand_count, resources.rows + 1, start / 2, motion, Time::Delta());
+    simulation_->update(resources.strand_count, resources.rows + 1, start / 2, motion,
+                        furRendererSettings.physicsDeltaTime());
     start += count;
     drawn_strands_ += resources.strand_count;
   }

@@ -1,5 +1,7 @@
 #include "fur/settings.h"
 
+#include "engine/scene/time.h"
+
 namespace vornly::fur {
 
 Vec3 WindProperties::Direction() const {
@@ -10,6 +12,10 @@ Vec3 WindProperties::Direction() const {
 const Asset<Texture>& WindProperties::getWindTexture() {
   if (!windTex) windTex = Texture::Load("Fur/WindTexProceduralFur");
   return windTex;
+}
+
+float FurRendererSettings::physicsDeltaTime() const {
+  return runPhysicsInFixedUpdate ? Time::kPhysicsStep : Time::Delta();
 }
 
 }  // namespace vornly::fur

@@ -59,6 +59,8 @@ struct FurRendererSettings {
 
   bool IsFrustumCullingEnabled() const { return !IsCreateMeshPass && isFrustumCullingEnabled; }
   bool IsLodEnabled() const { return !IsCreateMeshPass && enableLod; }
+  /// The strands' physics step: the engine's fixed one with `runPhysicsInFixedUpdate`, else this frame's.
+  float physicsDeltaTime() const;
 };
 
 }  // namespace vornly::fur

@@ -19,7 +19,6 @@ class DistanceFieldTest : public FurTest {
       strand.bend = {0, 0, 1, 1};
       layer.layerHairStrands.push_back(strand);
     }
-    coat.initLods();
     Object& body = Object::Create("Ball");
     bone = Ref(body.AddChild("Bone"));
     body.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) {

@@ -42,14 +42,18 @@ TEST(FurContainerTest, TheCardRunsFromRootToTipAndNarrows) {
   EXPECT_EQ(card.uvs[9], Vec2(0.5f, 0.5f));
 }
 
-TEST(FurContainerTest, NewAssetsGetThreeStepsOfDetailAndSetOnesAreKept) {
+TEST(FurContainerTest, NewAssetsHaveThreeStepsOfDetailAnEmptiedOneGetsThemBackAndSetOnesAreKept) {
   FurContainer fur;
+  const auto defaults =
+      ElementsAre(FurLodProperties{1, 1, 0}, FurLodProperties{2, 3, 10}, FurLodProperties{4, 8, 20});
+  EXPECT_THAT(fur.furLods, defaults);
+  fur.furLods.clear();
   fur.initLods();
-  EXPECT_THAT(fur.furLods,
-              ElementsAre(FurLodProperties{1, 1, 0}, FurLodProperties{2, 3, 10}, FurLodProperties{4, 8, 20}));
+  EXPECT_THAT(fur.furLods, defaults);
   fur.furLods = {{3, 2, 1}};
   fur.initLods();
   EXPECT_EQ(fur.furLods.size(), 1u);
+  EXPECT_EQ(FurContainer::Deserialize(fur.Serialize())->furLods, fur.furLods);
 }
 
 TEST(FurContainerTest, AFileComesBackAsItWasAndADamagedOneIsRefused) {

@@ -41,5 +41,42 @@ TEST_F(FurTest, TheMotionVectorObjectSharesTheFurMeshAndFollowsItsSwitch) {
   EXPECT_FALSE(object);
 }
 
+// Without a camera both the renderer and its step of detail say so each frame, nothing is built, and a coat
+// culled by distance is culled no more; with a camera again it is built at once.
+TEST_F(FurTest, WithoutACameraNothingIsBuiltAndBothLinesAreLogged) {
+  Camera::Main()->object().SetPosition({0, 0, 1001});
+  auto& fur = Grow(Coat(10));
+  Step(fur, 2);
+  ASSERT_EQ(fur.activeLodName, "Culled");
+
+  Camera::Main()->object().DestroyNow();
+  Step(fur, 2);
+  const int frames = log.TakeErrors("No camera for the fur");
+  EXPECT_GE(frames, 2);
+  EXPECT_EQ(log.TakeErrors("Fur LOD will not work unless you assign the lodCamera."), frames);
+  EXPECT_EQ(fur.activeLodCameraName, "");
+  EXPECT_EQ(fur.activeLodName, "");
+  EXPECT_EQ(fur.drawnStrands(), 0);
+
+  Object::Create("Eye").SetPosition({0, 0, 3}).LookAt(kZero).Add<Camera>();
+  Step(fur, 2);
+  EXPECT_EQ(fur.activeLodCameraName, "Eye");
+  EXPECT_EQ(fur.activeLodName, "LOD 1");
+  EXPECT_EQ(fur.drawnStrands(), 10);
+}
+
+// A body whose renderer is switched off grows no coat, though its step of detail is still chosen.
+TEST_F(FurTest, ABodyThatIsNotDrawnGrowsNoCoat) {
+  auto& fur = Grow(Coat(10));
+  skin_->SetEnabled(false);
+  Step(fur, 2);
+  EXPECT_EQ(fur.drawnStrands(), 0);
+  EXPECT_EQ(fur.activeLodName, "LOD 1");
+
+  skin_->SetEnabled(true);
+  Step(fur, 2);
+  EXPECT_EQ(fur.drawnStrands(), 10);
+}
+
 }  // namespace
 }  // namespace vornly::testing

@@ -45,7 +45,6 @@ class FurTest : public EngineTest {
       if (u < v) layer.layerHairStrands.back().triangles = {0, 1, 2};
       if (u < v) layer.layerHairStrands.back().barycentricCoordinates = {1 - v, v - u, u};
     }
-    coat.initLods();
     return coat;
   }
 

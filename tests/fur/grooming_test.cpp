@@ -258,6 +258,16 @@ TEST_F(GroomingTest, AnEmptyLayerIsPlacedWithItsGuidesOverAFewFrames) {
   EXPECT_EQ(layers[0].layerHairStrands.size(), 100u);
   EXPECT_TRUE(layers[1].layerHairStrands.empty());
   EXPECT_GT(layers[2].layerHairStrands.size(), 100u);
+
+  // A renderer without a coat has nothing to place strands in, and is given none.
+  Object& bare = Object::Create("Bare");
+  bare.Add<MeshRenderer>().SetMesh(Mesh::Create(Wall()));
+  const auto& uncoated = bare.Add<fur::FurRenderer>();
+  bare.Add<fur::FurCreator>(
+      [](fur::FurCreator& tools) { tools.getActiveLayer().distanceBetweenStrands = 0.05f; });
+  RunSeconds(3);
+  EXPECT_FALSE(uncoated.furContainer);
+  EXPECT_EQ(log.Count("Completed calculating strands/cards. Final count: "), 2);
 }
 
 TEST_F(GroomingTest, LayersAreDuplicatedAndDeletedInBothCoatsAndTheCardPresetShapesNewOnes) {

@@ -286,7 +286,7 @@ std::vector<HairStrand> FurCreator::getLayerExistingHairStrands(int index, const
 void FurCreator::addStrands() {
   const FurRenderer* fur = furRenderer();
   const MeshRenderer* body = fur ? fur->BodyRenderer() : nullptr;
-  if (!body || !body->mesh()) return;
+  if (!body || !body->mesh() || !fur->furContainer) return;
   StopRoutine(placement_);
   job_.reset();  // cancels and joins
   IsFurStrandsProgressVisible = false;

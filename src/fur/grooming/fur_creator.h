@@ -54,7 +54,8 @@ class FurCreator : public Component {
   bool undo();
   void hideOrShowLayer(int index);
 
-  /// Places the active layer's strands anew, and its guides, over a few frames.
+  /// Places the active layer's strands anew, and its guides, over a few frames; nothing while the renderer
+  /// has no coat.
   void addStrands();
   /// A placement is on its way, from its first wait to the reading back after it.
   bool isPlacing() const;

@@ -137,7 +137,7 @@ void HairRenderer::updateAndRenderHair() {
   bindings_.Set("worldSpaceCameraPos", Vec4(camera ? camera->object().position() : kZero, 0));
   bindings_.Set("shapeConstraintRoot", motion.stiffnessRoot).Set("shapeConstraintTip", motion.stiffnessTip);
   bindings_.Set("numberOfFixedNodesInStrand", motion.isFirstNodeFixed ? 1 : 0);
-  bindings_.Set("_Gravity", Vec4(motion.gravity, 0)).Set("deltaTime", Time::Delta());
+  bindings_.Set("_Gravity", Vec4(motion.gravity, 0)).Set("deltaTime", settings.physicsDeltaTime());
   bindings_.Set("_Decay", 1 - motion.drag)
       .Set("stepSize", 1.f / iterations)
       .Set("solverIterations", iterations);

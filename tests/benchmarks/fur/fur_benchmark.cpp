@@ -26,7 +26,6 @@ fur::FurContainer Coat(const MeshData& ball, int strands) {
                        static_cast<float>(ball.indices[3 * t + 2])},
          .barycentricCoordinates = {0.3f, 0.3f, 0.4f}});
   }
-  coat.initLods();
   return coat;
 }
 

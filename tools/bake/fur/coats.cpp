@@ -254,7 +254,6 @@ void Coat(const std::string& name, Output& output) {
     cards.layerName = layer.Get<std::string>("name", "coat");
     cards.cardMeshProperties.cardSubdivisionsY = layer.Get("rows", 4);
   }
-  coat.initLods();
   const auto [groomed, grooms] = Groomed(std::move(coat), recipe, mesh, model, fur_map);
   output.AddFile(fmt::format("Fur/{}.fur", name), groomed.Serialize());
   output.AddFile(fmt::format("Fur/{}.groom", name), grooms.Serialize());
