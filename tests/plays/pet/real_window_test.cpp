@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <ranges>
 
 #include "engine/core/json.h"
 #include "plays/pet/speech.h"
@@ -22,6 +23,16 @@ class RealWindowTest : public ::testing::Test {
         fmt::format("cd {} && game={} bash script 2>errors", folder.path().string(), game.string()).c_str());
   }
   std::string Read(const char* name) const { return ReadFile(folder.path() / name).value_or(""); }
+  /// What the scripts wrote to the error stream, but for the display wrapper's own words: under load it can
+  /// fail to tidy its temporary folder.
+  std::string GameErrors() const {
+    std::string errors;
+    for (const auto line : std::views::split(Read("errors"), '\n')) {
+      const std::string_view text(line.begin(), line.end());
+      if (!text.empty() && !text.starts_with("xvfb-run:")) errors.append(text).append("\n");
+    }
+    return errors;
+  }
 
   TempFolder folder;
 };
@@ -65,7 +76,7 @@ TEST_F(RealWindowTest, ResizingHidingAndShowingTheWindowAtAnyMomentIsHarmless) {
       kill -0 $! && kill -TERM $! && wait $!')"),
             0)
       << Read("errors");
-  EXPECT_THAT(Read("errors"), ::testing::Not(::testing::HasSubstr("rror")));
+  EXPECT_THAT(GameErrors(), ::testing::Not(::testing::HasSubstr("rror")));
 }
 
 // Installed, it runs from another folder with the assets it was installed with, and the desktop knows it.
@@ -80,7 +91,7 @@ TEST_F(RealWindowTest, TheInstalledGameFindsItsAssetsFromAnyFolder) {
       sleep 8; kill -TERM $! && wait $!')sh"),
             0)
       << Read("errors");
-  EXPECT_THAT(Read("errors"), ::testing::Not(::testing::HasSubstr("rror")));
+  EXPECT_THAT(GameErrors(), ::testing::Not(::testing::HasSubstr("rror")));
   EXPECT_THAT(Read("prefix/share/applications/vornly.desktop"), ::testing::HasSubstr("Exec=vornly"));
 }
 
@@ -90,7 +101,7 @@ TEST_F(RealWindowTest, WhatKeepsItFromStartingIsSaidInOneLine) {
                                       {"cp $game lost && xvfb-run -a ./lost", "assets"},
                                       {"$game --size big", "--size"}}) {
     EXPECT_NE(Run(fmt::format("{} --data-dir data >&2", command)), 0) << command;
-    const std::string errors = Read("errors");
+    const std::string errors = GameErrors();
     EXPECT_THAT(errors, ::testing::HasSubstr(hint));
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
   }
