@@ -13,8 +13,9 @@
 namespace vornly::bake {
 namespace {
 
-// The frame of the engine that runs the GPU's jobs, while one of them runs.
-const std::function<void()>* running_frame = nullptr;
+// The frame of the engine that runs the GPU's jobs, while one of them runs. Each thread has its own, since
+// the other jobs run side by side on workers and only the GPU's, on this thread, may run frames.
+thread_local const std::function<void()>* running_frame = nullptr;
 
 struct RunningFrame {
   explicit RunningFrame(const std::function<void()>* frame) { running_frame = frame; }
