@@ -79,13 +79,16 @@ void main() {
   uint last = strandPointsCount - 1;
 
 #ifndef INIT_VERLET
-  // Left out by the step of detail, as its card was: the chance is the one its card holds.
-  uint chance_at = min(first * 2 * (furMeshBufferStride / 4) + 20, uint(furMeshBuffer.length()) - 1);
-  if (furMeshBuffer[chance_at] * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1) return;
+  // The strand's chance and how much the wind moves it, as its card holds them (its fourth uv set).
+  uint card_at = min(first * 2 * (furMeshBufferStride / 4) + 20, uint(furMeshBuffer.length()) - 2);
+  float chance = furMeshBuffer[card_at], wind_weight = furMeshBuffer[card_at + 1];
+  // Left out by the step of detail, as its card was.
+  if (chance * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1) return;
 
   float dt = clamp(deltaTime, 0, 1.0 / 20);
   vec3 root = _RestPositions[first].center.xyz;
-  vec3 push = (_Gravity.xyz + WindAt(root, WindDirection.xyz, WindStrength, WindGust, time)) * (dt * dt);
+  vec3 wind = WindAt(root, WindDirection.xyz, WindStrength, WindGust, time) * wind_weight;
+  vec3 push = (_Gravity.xyz + wind) * (dt * dt);
   verletNodes[first].previous = verletNodes[first].position;
   verletNodes[first].position = vec4(root, 0);
 
