@@ -91,7 +91,7 @@ void main() {
       place = mix(place, parent + (rest - parent_rest), clamp(stiffness * stepSize * 4, 0, 1));
       float span = length(place - parent), segment = length(rest - parent_rest);
       place = parent + (span > 1e-9 ? (place - parent) / span : vec3(0, 1, 0)) * segment;
-      place = OutOfColliders(place, CollidersCount, collisionMargin);
+      place = OutOfColliders(place, AllColliders(CollidersCount), collisionMargin);
 #ifdef COLLIDE_WITH_SOURCE_MESH
       place = OutOfField(place, collisionMargin);
 #endif

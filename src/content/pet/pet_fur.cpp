@@ -3,10 +3,27 @@
 #include "app/animals/fur_setting.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resources/resources.h"
+#include "fur/body_colliders.h"
 #include "fur/hair/hair_renderer.h"
 
 namespace vornly::content {
 namespace {
+
+// The shared skeleton's head, body and limbs, which the coat stays out of as the pet moves.
+constexpr fur::BoneShape kBodyShapes[] = {
+    {"head"},
+    {"hips", "spine"},
+    {"spine", "head"},
+    {"arm_l", "hand_l"},
+    {"arm_r", "hand_r"},
+    {"leg_l", "foot_l"},
+    {"leg_r", "foot_r"},
+    {"hand_l"},
+    {"hand_r"},
+    {"foot_l"},
+    {"foot_r"},
+    {"tail", "tail_tip"},
+};
 
 void AddWhiskers(Object& fur, SkinnedMeshRenderer& skin, app::PlayerType animal) {
   const std::string name = fmt::format("Fur/{}Whiskers", app::NameOf(animal));
@@ -58,6 +75,7 @@ void AddFur(Object& pet, app::PlayerType animal) {
         fur::VerletSimulationSettings{.constraintIterations = 8, .collideWithSourceMesh = false};
     renderer.SetEnabled(false);
   });
+  fur::AddBodyColliders(renderer, *skin, kBodyShapes);
   AddWhiskers(fur, *skin, animal);
   pet.Add<app::PlayerSkin>([&](app::PlayerSkin& skin_setting) { skin_setting.FurRend = renderer; });
   pet.Add<app::FurSetting>([&](app::FurSetting& setting) { setting.FurObj = fur; });
