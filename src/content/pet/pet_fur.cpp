@@ -29,6 +29,7 @@ void AddWhiskers(Object& fur, SkinnedMeshRenderer& skin, app::PlayerType animal)
   const std::string name = fmt::format("Fur/{}Whiskers", app::NameOf(animal));
   if (!Resources::Exists(name, ".hair")) return;
   static const Asset<Material> kWhiskers = Material::Create({.color = Color::Hex(0x3a231d),
+                                                             .blend = Material::Blend::Transparent,
                                                              .double_sided = true,
                                                              .vertex_shader = "fur/strands",
                                                              .fragment_shader = "fur/strands"});
