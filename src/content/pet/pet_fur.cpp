@@ -9,7 +9,7 @@
 namespace vornly::content {
 namespace {
 
-// The shared skeleton's head, body and limbs, which the coat stays out of as the pet moves.
+// The shared skeleton's head, body and limbs, which the coat stays out of as the animal moves.
 constexpr fur::BoneShape kBodyShapes[] = {
     {"head"},
     {"hips", "spine"},
@@ -56,6 +56,14 @@ void ThinFurFrom(Object& animal, float thinner, float thinnest, float bare) {
   fur->furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
 }
 
+void AddCoatColliders(Object& animal) {
+  auto* coat = animal.GetInChildren<fur::FurRenderer>(Search::All);
+  if (coat && coat->CurrentRenderer) {
+    if (auto* skin = dynamic_cast<SkinnedMeshRenderer*>(coat->CurrentRenderer.get()))
+      fur::AddBodyColliders(*coat, *skin, kBodyShapes);
+  }
+}
+
 void AddFur(Object& pet, app::PlayerType animal) {
   const std::string coat = fmt::format("Fur/{}", app::NameOf(animal));
   Object* body = pet.FindDescendant("Body");
@@ -76,7 +84,6 @@ void AddFur(Object& pet, app::PlayerType animal) {
         fur::VerletSimulationSettings{.constraintIterations = 8, .collideWithSourceMesh = false};
     renderer.SetEnabled(false);
   });
-  fur::AddBodyColliders(renderer, *skin, kBodyShapes);
   AddWhiskers(fur, *skin, animal);
   pet.Add<app::PlayerSkin>([&](app::PlayerSkin& skin_setting) { skin_setting.FurRend = renderer; });
   pet.Add<app::FurSetting>([&](app::FurSetting& setting) { setting.FurObj = fur; });
