@@ -80,8 +80,6 @@ void AddBodyColliders(FurRenderer& coat, const SkinnedMeshRenderer& body, std::s
     if (moved.empty()) continue;
 
     Object& holder = body.bones[bone].object->AddChild(fmt::format("CoatCollider_{}", shape.bone));
-    std::vector<float> distances;
-    distances.reserve(moved.size());
     if (shape.toward.empty()) {
       const auto [center, radius] = InnerBall(moved);
       holder.SetLocalPosition(center);
@@ -89,6 +87,8 @@ void AddBodyColliders(FurRenderer& coat, const SkinnedMeshRenderer& body, std::s
           [&](SphereCollider& sphere) { sphere.SetRadius(radius).SetEnabled(false); }));
     } else {
       const float reach = Length(end);
+      std::vector<float> distances;
+      distances.reserve(moved.size());
       for (const Vec3& place : moved) {
         const float t = std::clamp(Dot(place, end) / std::max(reach * reach, 1e-12f), 0.f, 1.f);
         distances.push_back(Distance(place, end * t));
