@@ -76,8 +76,11 @@ void AddThrow(Object& hud, Kelm_IngameUiControl& screen) {
   ball.Clicked.Add(&screen, [] {
     if (InputController::Static) InputController::Static->ThrowShuriken();
   });
-  screen.ProjectileCountText =
-      AddLabel(ball.object(), "Left", "", Inside(Anchor::kTopRight, {-10, -10}, {40, 28}), 18);
+  // The balls left, on a badge at the button's shoulder.
+  Image& badge =
+      AddDecoration(ball.object(), "Badge", Inside(Anchor::kTopRight, {-10, -10}, {38, 38}), kCream, 19);
+  badge.outline = {3, kOrange};
+  screen.ProjectileCountText = AddLabel(badge.object(), "Left", "", Stretched(), 18);
 }
 
 void AddBanners(Object& hud, Kelm_IngameUiControl& screen) {

@@ -118,30 +118,35 @@ END
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${display}x24" bash -e play
 )sh";
 
-// On a square desktop and on one a phone's size, the window turns to landscape and back again wholly on the
-// display, in its new shape, and the buttons at its edges answer a finger where they now show.
-TEST_F(RealWindowTest, TurningTheWindowKeepsItWhollyOnTheDisplayWithItsButtonsWhereTheyShow) {
-  for (const IVec2 display : {IVec2{800, 800}, IVec2{480, 800}}) {
-    SCOPED_TRACE(fmt::format("a display of {} x {}", display.x, display.y));
-    fs::remove_all(folder.path() / "data");
-    fs::remove(folder.path() / "placed");
-    ASSERT_EQ(Run(fmt::format("display={}x{}\n{}", display.x, display.y, kTurnPlay)), 0) << Read("errors");
-    EXPECT_TRUE(fs::exists(folder.path() / "data/player.quarrow")) << "the pause menu's Save was not reached";
-    EXPECT_THAT(GameErrors(), ::testing::Not(::testing::HasSubstr("rror")));
+/// A display of this size, in pixels.
+class WindowTurnTest : public RealWindowTest, public ::testing::WithParamInterface<IVec2> {};
 
-    std::istringstream placed(Read("placed"));
-    std::vector<std::string> shapes;
-    for (IVec2 corner, size; placed >> corner.x >> corner.y >> size.x >> size.y >> shapes.emplace_back();) {
-      SCOPED_TRACE(fmt::format("{} at ({}, {}), {} x {}", shapes.back(), corner.x, corner.y, size.x, size.y));
-      EXPECT_TRUE(glm::all(glm::greaterThanEqual(corner, IVec2{0})) &&
-                  glm::all(glm::lessThanEqual(corner + size, display)));
-      EXPECT_NEAR(static_cast<float>(size.x) / size.y,
-                  shapes.back() == "landscape" ? 800.f / 480 : 480.f / 800, 0.01f);
-    }
-    shapes.pop_back();
-    EXPECT_THAT(shapes, ::testing::ElementsAre("landscape", "portrait", "landscape"));
+// The window turns to landscape and back again wholly on the display, in its new shape, and the buttons at
+// its edges answer a finger where they now show.
+TEST_P(WindowTurnTest, TurningTheWindowKeepsItWhollyOnTheDisplayWithItsButtonsWhereTheyShow) {
+  const IVec2 display = GetParam();
+  ASSERT_EQ(Run(fmt::format("display={}x{}\n{}", display.x, display.y, kTurnPlay)), 0) << Read("errors");
+  EXPECT_TRUE(fs::exists(folder.path() / "data/player.quarrow")) << "the pause menu's Save was not reached";
+  EXPECT_THAT(GameErrors(), ::testing::Not(::testing::HasSubstr("rror")));
+
+  std::istringstream placed(Read("placed"));
+  std::vector<std::string> shapes;
+  for (IVec2 corner, size; placed >> corner.x >> corner.y >> size.x >> size.y >> shapes.emplace_back();) {
+    SCOPED_TRACE(fmt::format("{} at ({}, {}), {} x {}", shapes.back(), corner.x, corner.y, size.x, size.y));
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(corner, IVec2{0})) &&
+                glm::all(glm::lessThanEqual(corner + size, display)));
+    EXPECT_NEAR(static_cast<float>(size.x) / size.y, shapes.back() == "landscape" ? 800.f / 480 : 480.f / 800,
+                0.01f);
   }
+  shapes.pop_back();
+  EXPECT_THAT(shapes, ::testing::ElementsAre("landscape", "portrait", "landscape"));
 }
+
+// A square desktop, and one a phone's size.
+INSTANTIATE_TEST_SUITE_P(Displays, WindowTurnTest, ::testing::Values(IVec2{800, 800}, IVec2{480, 800}),
+                         [](const auto& display) {
+                           return fmt::format("{}x{}", display.param.x, display.param.y);
+                         });
 
 // Installed, it runs from another folder with the assets it was installed with, and the desktop knows it.
 TEST_F(RealWindowTest, TheInstalledGameFindsItsAssetsFromAnyFolder) {
