@@ -123,24 +123,28 @@ TEST_F(Saves, AnInvalidNameTouchesNothing) {
   EXPECT_EQ(PlayerData::GetLastSave(), "player");
 }
 
-TEST_F(Saves, ValuesThatNoGameReachesAreMendedAndUnknownIdsKept) {
+TEST_F(Saves, OnlyWhatWouldBreakPlayIsMendedAndUnknownIdsAreKept) {
   PlayerData& data = PlayerData::Get();
-  data.day = INT32_MAX;
+  data.day = INT32_MIN;
   data.day_time = NAN;
   data.AddDroppedItem("wood", "Field", {INFINITY, 0, 0}, 1, 0);
   data.AddDroppedItem("wood", "Field", kZero, -3, 0);
   data.AddDroppedItem("unicorn", "Field", kZero, 1, NAN, "kept");
+  data.AddConstruction("chest", "Field", kZero, Quat(NAN, 0, 0, 0), 0);
   data.GetInventory(InventoryType::Storage, "chest")->AddItem("unicorn", INT32_MAX, 0, "horn");
   data.SetCustomFloat("fire", NAN);
+  data.SetCustomFloat("far", -INFINITY);
   SaveAndLoad();
 
   PlayerData& loaded = PlayerData::Get();
   EXPECT_NEAR(loaded.day_time, 6, 0.1f);
-  EXPECT_LT(loaded.day, INT32_MAX);
+  EXPECT_EQ(loaded.day, 1);
   EXPECT_EQ(loaded.dropped_items.size(), 1);
-  EXPECT_TRUE(loaded.GetDroppedItem("kept"));
-  EXPECT_TRUE(InventoryData::Get(InventoryType::Storage, "chest")->HasItem("unicorn"));
-  EXPECT_EQ(loaded.GetCustomFloat("fire"), 0);
+  EXPECT_EQ(loaded.GetDroppedItem("kept")->durability, 0);
+  EXPECT_EQ(begin(loaded.built_constructions)->second.rot, kNoRotation);
+  EXPECT_TRUE(InventoryData::Get(InventoryType::Storage, "chest")->HasItem("unicorn", INT32_MAX));
+  EXPECT_FALSE(loaded.unique_floats.Contains("fire"));
+  EXPECT_EQ(loaded.GetCustomFloat("far"), -INFINITY);
 }
 
 }  // namespace
