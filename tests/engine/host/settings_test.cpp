@@ -31,12 +31,25 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndOneBadValueCostsOnlyItself) {
   Settings::Open(file);
   EXPECT_EQ(log.TakeErrors("cannot be read"), 1);
   EXPECT_EQ(Settings::GetInt("coins", 50), 50);
-  EXPECT_EQ(ReadFile(file.string() + ".damaged"), R"({"coins": 5, "volu)");
+  EXPECT_EQ(Settings::KeptFile(), file.string() + ".damaged");
+  EXPECT_EQ(ReadFile(Settings::KeptFile()), R"({"coins": 5, "volu)");
 
   ASSERT_FALSE(WriteFileSafely(file, R"({"coins": 5, "huge": 99999999999, "list": []})"));
   Settings::Open(file);
   EXPECT_EQ(Settings::GetInt("coins"), 5);
   EXPECT_FALSE(Settings::Has("huge") || Settings::Has("list"));
+}
+
+TEST_F(SettingsTest, OneThatCannotBeOpenedSaysSoAndMakesWayForANewOne) {
+  std::filesystem::create_directory(file);
+  Settings::Open(file);
+  EXPECT_EQ(log.TakeErrors("cannot be opened (Is a directory)"), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(Settings::KeptFile()));
+  Settings::SetInt("coins", 5);
+  Settings::Save();
+  Settings::Open(file);
+  EXPECT_EQ(Settings::GetInt("coins"), 5);
+  EXPECT_TRUE(Settings::KeptFile().empty());
 }
 
 }  // namespace
