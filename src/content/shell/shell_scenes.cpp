@@ -51,7 +51,7 @@ void BuildLoadingScene(bool shows_adverts) {
 /// corners, and low enough to clear the tools and dialogs beneath it.
 void BuildNotice(Object& notice) {
   notice.Add<Canvas>().sort_order = 90;
-  Object& panel = AddPanel(notice, "Panel", Inside(Anchor::kTop, {0, 8}, {400, 56}));
+  Object& panel = AddPanel(notice, "Panel", Inside(Anchor::kTop, {0, 8}, {300, 56}));
   panel.Add<PopIn>();
   panel.Add<AlphaGroup>().takes_pointer = false;
   AddLabel(panel, "Words", "", Stretched(14, 6, 14, 6), 16);

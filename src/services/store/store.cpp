@@ -10,7 +10,7 @@ namespace vornly {
 namespace {
 
 constexpr float kNoticeSeconds = 4, kReadingPerLetter = 0.06f;
-constexpr float kNoticeMargins = 12;
+constexpr float kNoticeMargins = 12, kWidestNotice = 400;
 
 class Notice : public Component {
  public:
@@ -36,11 +36,13 @@ void ShowNotice(const std::string& text) {
   shown->Add<Notice>().seconds = std::max(kNoticeSeconds, text.size() * kReadingPerLetter);
   Text& words = *Ref(shown->GetInChildren<Text>());
   words.text = text;
-  // The panel grows downward to hold every line.
+  // Long words widen the panel, and then it grows downward to hold every line.
   Element& panel = *Ref(words.object().parent()->Get<Element>());
-  const Rect room = panel.rect();
-  panel.SetSize({room.width, words.ContentSize().y + kNoticeMargins});
-  panel.SetOffset(panel.offset() + Vec2{0, (room.height - panel.size().y) / 2});
+  const Vec2 room = panel.size();
+  if (words.ContentSize().y + kNoticeMargins > room.y)
+    panel.SetSize({std::max(room.x, kWidestNotice), room.y});
+  panel.SetSize({panel.size().x, words.ContentSize().y + kNoticeMargins});
+  panel.SetOffset(panel.offset() + Vec2{0, (room.y - panel.size().y) / 2});
 }
 
 void ShowKeptNotice(std::string_view what, const std::filesystem::path& kept) {
