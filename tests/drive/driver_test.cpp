@@ -127,6 +127,23 @@ TEST_F(DriverTest, TheSameSeedGivesTheSameMonkey) {
   EXPECT_NE(run(1), run(2));
 }
 
+// A recording that could not be kept would be found out only after the whole run.
+TEST(DriverProgramTest, RefusesARecordingItCouldNotKeepBeforeItRuns) {
+  const TempFolder folder;
+  const auto drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vornly-drive";
+  for (const std::string record : {"nowhere/heard.wav", "."}) {
+    const int status =
+        std::system(fmt::format("cd {} && echo 'wait 600' | {} --no-draw --data-dir data --record {} - "
+                                ">out 2>errors",
+                                folder.path().string(), drive.string(), record)
+                        .c_str());
+    EXPECT_NE(status, 0) << record;
+    EXPECT_EQ(ReadFile(folder.path() / "out"), "") << "no frame ran";
+    EXPECT_EQ(ReadFile(folder.path() / "errors"),
+              fmt::format("error: Cannot record to {}: name a file in a folder that exists.\n", record));
+  }
+}
+
 TEST(CommandLineTest, ReadsTheSharedOptionsAndRefusesBadOnes) {
   const auto parse = [](std::vector<const char*> words) {
     words.insert(words.begin(), "vornly");
@@ -140,7 +157,7 @@ TEST(CommandLineTest, ReadsTheSharedOptionsAndRefusesBadOnes) {
   EXPECT_EQ(options.scene, "Yard");
 
   for (const char* bad :
-       {"--size=720", "--size=0x0", "--size=480x800x2", "--ads=some", "--seed=x", "--what"}) {
+       {"--size=720", "--size=0x0", "--size=480x800x2", "--ads=some", "--seed=x", "--what", "--data-dir="}) {
     EXPECT_THROW(parse({bad}), StartupError) << bad;
   }
 }

@@ -66,6 +66,46 @@ void ClearDeadDrafts(const fs::path& path) {
   }
 }
 
+/// `name.ext`, then `name-2.ext`, `name-3.ext` and so on.
+fs::path Numbered(const fs::path& path, int number) {
+  if (number == 1) return path;
+  return path.parent_path() / fmt::format("{}-{}{}", path.stem().string(), number, path.extension().string());
+}
+
+/// Renames `from` to the first free one of `to`'s numbered names, never over another file.
+std::optional<fs::path> MoveToFreeName(const fs::path& from, const fs::path& to, std::error_code& error) {
+  for (int number = 1;; ++number) {
+    const fs::path name = Numbered(to, number);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // A file system that cannot refuse to replace: look first.
+      if (fs::exists(name, error)) continue;
+      fs::rename(from, name, error);
+      return error ? std::nullopt : std::optional(name);
+    }
+    if (errno != EEXIST) {
+      error = LastError();
+      return std::nullopt;
+    }
+  }
+}
+
+/// Writes a draft of its own beside `path`, syncs it, lets `place` put it where it belongs, and syncs the
+/// folder. A draft that could not be placed is removed.
+template <class Place>
+std::error_code WriteThrough(const fs::path& path, std::string_view bytes, const Place& place) {
+  ClearDeadDrafts(path);
+  static std::atomic<unsigned> drafts = 0;
+  const fs::path draft = DraftOf(path, fmt::format("{}.{}", ::getpid(), drafts++));
+  std::error_code error = WriteAndSync(draft, O_WRONLY | O_CREAT | O_EXCL, bytes);
+  if (!error) error = place(draft);
+  if (error) {
+    ::unlink(draft.c_str());
+    return error;
+  }
+  return WriteAndSync(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY, {});
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -101,25 +141,24 @@ std::optional<std::string> ReadFile(const fs::path& path, std::error_code& error
 }
 
 std::error_code WriteFileSafely(const fs::path& path, std::string_view bytes) {
-  ClearDeadDrafts(path);
-  static std::atomic<unsigned> drafts = 0;
-  const fs::path draft = DraftOf(path, fmt::format("{}.{}", ::getpid(), drafts++));
-  std::error_code error = WriteAndSync(draft, O_WRONLY | O_CREAT | O_EXCL, bytes);
-  if (!error && std::rename(draft.c_str(), path.c_str()) != 0) error = LastError();
-  if (error) {
-    ::unlink(draft.c_str());
-    return error;
-  }
-  return WriteAndSync(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY, {});
+  return WriteThrough(path, bytes, [&](const fs::path& draft) {
+    return std::rename(draft.c_str(), path.c_str()) == 0 ? std::error_code() : LastError();
+  });
+}
+
+std::optional<fs::path> WriteNewFile(const fs::path& path, std::string_view bytes, std::error_code& error) {
+  std::optional<fs::path> written;
+  error = WriteThrough(path, bytes, [&](const fs::path& draft) {
+    std::error_code moved;
+    written = MoveToFreeName(draft, path, moved);
+    return moved;
+  });
+  return error ? std::nullopt : written;
 }
 
 std::optional<fs::path> SetFileAside(const fs::path& path) {
-  std::error_code error;
-  fs::path aside = fs::path(path).concat(".damaged");
-  for (int n = 2; fs::exists(aside, error); ++n) aside = fs::path(path).concat(fmt::format(".{}.damaged", n));
-  fs::rename(path, aside, error);
-  if (error) return std::nullopt;
-  return aside;
+  std::error_code ignored;
+  return MoveToFreeName(path, fs::path(path).concat(".damaged"), ignored);
 }
 
 }  // namespace vornly

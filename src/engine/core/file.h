@@ -21,6 +21,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::erro
 /// died go at the next write. The folder must exist. Answers what went wrong, if anything.
 [[nodiscard]] std::error_code WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
+/// As safely, a file that replaces none: when `path` is taken, `name-2.ext`, `name-3.ext` and so on. Answers
+/// the name it took, or else says why in `error`.
+std::optional<std::filesystem::path> WriteNewFile(const std::filesystem::path& path, std::string_view bytes,
+                                                  std::error_code& error);
+
 /// Moves a damaged file to a free name that ends in ".damaged", and answers that name.
 std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& path);
 
