@@ -131,17 +131,22 @@ TEST_F(DriverTest, TheSameSeedGivesTheSameMonkey) {
 TEST(DriverProgramTest, RefusesARecordingItCouldNotKeepBeforeItRuns) {
   const TempFolder folder;
   const auto drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vornly-drive";
+  const auto run = [&](const std::string& script, const std::string& options) {
+    return std::system(fmt::format("cd {} && echo '{}' | {} --no-draw --data-dir data {} - >out 2>errors",
+                                   folder.path().string(), script, drive.string(), options)
+                           .c_str());
+  };
   for (const std::string record : {"nowhere/heard.wav", "."}) {
-    const int status =
-        std::system(fmt::format("cd {} && echo 'wait 600' | {} --no-draw --data-dir data --record {} - "
-                                ">out 2>errors",
-                                folder.path().string(), drive.string(), record)
-                        .c_str());
-    EXPECT_NE(status, 0) << record;
+    EXPECT_NE(run("wait 600", "--record " + record), 0) << record;
     EXPECT_EQ(ReadFile(folder.path() / "out"), "") << "no frame ran";
     EXPECT_EQ(ReadFile(folder.path() / "errors"),
               fmt::format("error: Cannot record to {}: name a file in a folder that exists.\n", record));
   }
+  for (const std::string options : {"", "--record heard.wav"}) {
+    EXPECT_EQ(run("wait 0.1", options), 0) << options << ReadFile(folder.path() / "errors").value_or("");
+    EXPECT_THAT(ReadFile(folder.path() / "out").value_or(""), ::testing::HasSubstr("\"frames\":"));
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "heard.wav"));
 }
 
 TEST(CommandLineTest, ReadsTheSharedOptionsAndRefusesBadOnes) {

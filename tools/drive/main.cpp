@@ -16,10 +16,12 @@ int main(int argc, char** argv) try {
   if (!options) return 0;
 
   // A run may be long: a recording that could not be kept is refused before it.
-  if (const auto target = std::filesystem::absolute(record_path);
-      !record_path.empty() &&
-      (!std::filesystem::is_directory(target.parent_path()) || std::filesystem::is_directory(target))) {
-    throw StartupError(fmt::format("Cannot record to {}: name a file in a folder that exists.", record_path));
+  if (!record_path.empty()) {
+    const auto target = std::filesystem::absolute(record_path);
+    if (!std::filesystem::is_directory(target.parent_path()) || std::filesystem::is_directory(target)) {
+      throw StartupError(
+          fmt::format("Cannot record to {}: name a file in a folder that exists.", record_path));
+    }
   }
 
   std::ifstream file;
