@@ -1,6 +1,7 @@
 #include "engine/host/settings.h"
 
 #include "engine/core/file.h"
+#include "engine/core/stopwatch.h"
 #include "engine/host/application.h"
 #include "support/engine_test.h"
 
@@ -50,6 +51,21 @@ TEST_F(SettingsTest, OneThatCannotBeOpenedSaysSoAndMakesWayForANewOne) {
   Settings::Open(file);
   EXPECT_EQ(Settings::GetInt("coins"), 5);
   EXPECT_TRUE(Settings::KeptFile().empty());
+}
+
+// The settings writer works beside the main thread's own writes in the same folder.
+TEST_F(SettingsTest, ThreadedWritesBesideOtherFilesLeaveEachWholeAndTheLastValueKept) {
+  int count = 0;
+  for (const Stopwatch clock; clock.milliseconds() < 2500;) {
+    Settings::SetInt("count", ++count);
+    ASSERT_FALSE(WriteFileSafely(data_folder.path() / "other.json", fmt::format("{}", count)));
+    RunFrames();
+  }
+  Application::SetInBackground(true);
+  Settings::Open(file);
+  EXPECT_EQ(Settings::GetInt("count"), count);
+  for (const auto& entry : std::filesystem::directory_iterator(data_folder.path()))
+    EXPECT_FALSE(entry.path().string().ends_with(".draft")) << entry.path();
 }
 
 }  // namespace
