@@ -49,10 +49,13 @@ void DressBillboard(ItemBillboard& billboard, Object& shown, float icon_size) {
   billboard.title = AddHeadline(shown, "Words", "", Across(Anchor::kTop, -10, 26), 20);
 }
 
-/// Stands in the world, `height` above its object.
+/// Stands in the world, `height` above its object, on a bubble that tells it from the things lying about.
 void DressWorldBillboard(ItemBillboard& billboard, float height) {
   Object& shown = billboard.object().AddChild("Shown", {0, height, 0});
   OverTheWorld(*MakeWorldCanvas(shown, kBillboard, kBillboard.x * kUnitsPerCanvasUnit).Get<Canvas>());
+  Image& bubble = AddDecoration(shown, "Bubble", Centered(Vec2{kBillboardIcon + 14}), kCream, Image::kRound);
+  bubble.outline = {3, kWhite};
+  bubble.shadow = {kInk.WithAlpha(0.35f), {0, -3}, 8};
   DressBillboard(billboard, shown, kBillboardIcon);
 }
 
@@ -81,7 +84,7 @@ void RegisterWorldWidgets() {
                      [](Object& root) { root.Add<ItemTakeFX>().icon = AddFloatingIcon(root, 0.9f); });
   Template::Register("Craft/ItemDragFX", [](Object& root) { DressHeldBillboard(root.Add<ItemDragFX>()); });
   Template::Register("Craft/ItemSelectedFX",
-                     [](Object& root) { DressWorldBillboard(root.Add<ItemSelectedFX>(), 1); });
+                     [](Object& root) { DressWorldBillboard(root.Add<ItemSelectedFX>(), 1.8f); });
   Template::Register("Craft/ItemMergeFX",
                      [](Object& root) { DressWorldBillboard(root.Add<ItemMergeFX>(), 1.5f); });
 }
