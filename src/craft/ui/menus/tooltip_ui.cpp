@@ -66,10 +66,10 @@ Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
   const Object* layout = icon_group && icon_group->active() ? icon_group.get() : text_only_group.get();
   Element* card = layout ? layout->Get<Element>() : nullptr;
   if (!card) return {};
+  const Rect screen = TheUI::Get()->GetScreenRect().Grown(-kMargin);
   const Rect shown = card->ScreenRect();
   Vec2 below{};
-  if (shown.max().y > TheUI::Get()->GetScreenRect().max().y - kMargin)
-    below.y = 2 * (pointer.y - shown.center().y);
+  if (shown.max().y > screen.max().y) below.y = 2 * (pointer.y - shown.center().y);
   std::vector<Rect> avoid;
   for (const Ref<Object>& tray : keep_clear) {
     if (Element* other = tray && IsShown(*tray) ? tray->Get<Element>() : nullptr)
@@ -79,7 +79,7 @@ Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
     if (const std::optional<Rect> buttons = menu.IsVisible() ? menu.GetButtonsRect() : std::nullopt)
       avoid.push_back(buttons->Grown(kMargin));
   }
-  return below + ShiftClear(shown.Moved(below), TheUI::Get()->GetScreenRect().Grown(-kMargin), avoid);
+  return below + ShiftClear(shown.Moved(below), screen, avoid);
 }
 
 // The card grows to hold its words, which no fixed size would for every object.
