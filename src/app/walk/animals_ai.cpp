@@ -77,7 +77,8 @@ void AnimalsAI::OnFrame() {
       if (Agent && Agent->RemainingDistance() <= Agent->stopping_distance) EnterIdle();
       break;
     case AIState::Hit:
-      if (Aniset && !Aniset->IsIn("Get_Hit")) EnterIdle();
+      // The animator takes the trigger after this, so the flinch has not begun while it is still set.
+      if (Aniset && !Aniset->GetBool("Hit") && !Aniset->IsIn("Get_Hit")) EnterIdle();
       break;
     case AIState::Invisible:
       InvisibleTime += Time::Delta();

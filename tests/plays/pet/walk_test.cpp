@@ -1,3 +1,4 @@
+#include "app/shell/audio_manager.h"
 #include "app/shell/ui_main_scene.h"
 #include "app/talk/repeat_state_machine.h"
 #include "app/walk/animals_ai.h"
@@ -6,6 +7,7 @@
 #include "app/walk/foot_step_trigger.h"
 #include "app/walk/mining_trolley.h"
 #include "app/walk/water_surface.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/input/feed.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/find.h"
 #include "plays/pet/speech.h"
 #include "plays/play_test.h"
+#include "support/sound_analysis.h"
 
 namespace vornly::testing {
 namespace {
@@ -260,6 +263,35 @@ TEST_F(WalkTest, ABumpedAnimalFlinchesOnlyWhileThePetWalks) {
   Pet().SetPosition(animal.object().position() + Vec3{0, 0.2f, -1});
   Wait(0.5f);
   EXPECT_NE(animal.CurrentState, AIState::Hit) << "talking";
+}
+
+TEST_F(WalkTest, PushingIntoAWandererForASecondGivesOneCryAndTheWholeFlinch) {
+  GoWalking();
+  auto& chicken = *Ref(FindObject("Chicken"))->Get<AnimalsAI>();
+  chicken.MaxIdleTime = 1000;
+  chicken.EnterIdle();
+  // A click of its own, alone in the room, so that each cry can be counted.
+  chicken.HitClip = std::make_shared<AudioClip>(Tone(1000, 0.01f));
+  for (AudioSource* source : FindAllInScene<AudioSource>(Search::All))
+    source->mute = source != AudioManager::Instance->AudioSet.get();
+
+  StandBefore(chicken.object().position(), 2);
+  Wait(0.2f);
+  Audio::StartRecording();
+  bool flinched = false, left_early = false;
+  for (int frame = 0; frame < 70; ++frame) {  // running at it, then pushing against it for a second
+    Input::Feed(Key::W, true);
+    Wait(1 / 45.f);
+    const bool flinching = chicken.object().Get<Animator>()->IsIn("Get_Hit");
+    flinched |= flinching;
+    left_early |= flinching && chicken.CurrentState != AIState::Hit;
+  }
+  Input::Feed(Key::W, false);
+  Wait(0.3f);
+
+  EXPECT_TRUE(flinched);
+  EXPECT_FALSE(left_early) << "it stays hit until the flinch is over";
+  EXPECT_EQ(Onsets(Audio::Recording()), 1);
 }
 
 }  // namespace
