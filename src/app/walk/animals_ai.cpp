@@ -93,7 +93,11 @@ void AnimalsAI::OnCollisionEnter(const Hit& hit) {
 }
 
 void AnimalsAI::Bumped(const Object& by) {
-  if (CurrentState == AIState::Death || CurrentState == AIState::Hit || by.tag != "Player") return;
+  if (by.tag != "Player") return;
+  // Contacts come every physics step: one that keeps pushing, or rests against it, bumps it once.
+  const bool fresh = Time::Now() - touched_at_ > kApart;
+  touched_at_ = Time::Now();
+  if (!fresh || CurrentState == AIState::Death || CurrentState == AIState::Hit) return;
   if (PlaerMove && PlaerMove->enabled()) EnterHit();
 }
 

@@ -124,12 +124,7 @@ void CharacterMoveController::Touch(const Hit& hit) {
   if (hit.normal.y <= 0.1f) SetFriction(0);
   if (!hit.collider) return;
   if (hit.object().tag == "More" && NewMore) NewMore->ShowMorePanel(hit.object().name);
-}
-
-void CharacterMoveController::OnCollisionEnter(const Hit& hit) {
-  Touch(hit);
-  // A body meeting a kinematic one hears of it alone: pass the bump on, once for each meeting.
-  if (!enabled() || !hit.collider) return;
+  // A body meeting a kinematic one hears of it alone: pass the bump on.
   if (auto* animal = hit.object().Get<AnimalsAI>(); animal && hit.object().tag != "Player")
     animal->Bumped(object());
 }

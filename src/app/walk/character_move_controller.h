@@ -44,7 +44,7 @@ class CharacterMoveController : public Component, public ContactListener {
   void OnDisable() override;
   void OnFrame() override;
   void OnPhysicsStep() override;
-  void OnCollisionEnter(const Hit& hit) override;
+  void OnCollisionEnter(const Hit& hit) override { Touch(hit); }
   void OnCollisionStay(const Hit& hit) override { Touch(hit); }
   void OnCollisionExit(const Hit& hit) override;
 
