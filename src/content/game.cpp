@@ -5,8 +5,10 @@
 #include "content/puzzle/puzzle_content.h"
 #include "content/runner/runner_content.h"
 #include "content/shell/shell_content.h"
+#include "engine/host/settings.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "services/store/store.h"
 
 namespace vornly::content {
 
@@ -30,6 +32,9 @@ void StartGame(const GameOptions& options) {
   }
   AddAdverts(options.ads);
   Scenes::Load(scene);
+  if (!Settings::KeptFile().empty()) {
+    ShowKeptNotice("Your settings could not be read, so they start afresh.", Settings::KeptFile());
+  }
 }
 
 }  // namespace vornly::content

@@ -127,6 +127,28 @@ TEST_F(DriverTest, TheSameSeedGivesTheSameMonkey) {
   EXPECT_NE(run(1), run(2));
 }
 
+// A recording that could not be kept would be found out only after the whole run.
+TEST(DriverProgramTest, RefusesARecordingItCouldNotKeepBeforeItRuns) {
+  const TempFolder folder;
+  const auto drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vornly-drive";
+  const auto run = [&](const std::string& script, const std::string& options) {
+    return std::system(fmt::format("cd {} && echo '{}' | {} --no-draw --data-dir data {} - >out 2>errors",
+                                   folder.path().string(), script, drive.string(), options)
+                           .c_str());
+  };
+  for (const std::string record : {"nowhere/heard.wav", "."}) {
+    EXPECT_NE(run("wait 600", "--record " + record), 0) << record;
+    EXPECT_EQ(ReadFile(folder.path() / "out"), "") << "no frame ran";
+    EXPECT_EQ(ReadFile(folder.path() / "errors"),
+              fmt::format("error: Cannot record to {}: name a file in a folder that exists.\n", record));
+  }
+  for (const std::string options : {"", "--record heard.wav"}) {
+    EXPECT_EQ(run("wait 0.1", options), 0) << options << ReadFile(folder.path() / "errors").value_or("");
+    EXPECT_THAT(ReadFile(folder.path() / "out").value_or(""), ::testing::HasSubstr("\"frames\":"));
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "heard.wav"));
+}
+
 TEST(CommandLineTest, ReadsTheSharedOptionsAndRefusesBadOnes) {
   const auto parse = [](std::vector<const char*> words) {
     words.insert(words.begin(), "vornly");
@@ -140,7 +162,7 @@ TEST(CommandLineTest, ReadsTheSharedOptionsAndRefusesBadOnes) {
   EXPECT_EQ(options.scene, "Yard");
 
   for (const char* bad :
-       {"--size=720", "--size=0x0", "--size=480x800x2", "--ads=some", "--seed=x", "--what"}) {
+       {"--size=720", "--size=0x0", "--size=480x800x2", "--ads=some", "--seed=x", "--what", "--data-dir="}) {
     EXPECT_THROW(parse({bad}), StartupError) << bad;
   }
 }

@@ -19,5 +19,6 @@ namespace vornly::testing {
 MATCHER_P2(IsWithin, distance, point, "") { return glm::distance(arg, point) <= distance; }
 
 inline auto IsNear(Vec3 point, float distance = 1e-3f) { return IsWithin(distance, point); }
+inline auto IsNear(Vec2 point, float distance = 1e-3f) { return IsWithin(distance, point); }
 
 }  // namespace vornly::testing

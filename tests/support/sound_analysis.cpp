@@ -62,6 +62,17 @@ std::optional<Span> LoudSpan(const AudioClip& clip, float after, float level) {
   return span;
 }
 
+int Onsets(const AudioClip& clip, float quiet, float level) {
+  const int gap = RoundToInt(quiet * clip.rate);
+  int onsets = 0;
+  for (int i = 0, last_loud = -gap; i < clip.frame_count(); ++i) {
+    if (std::abs(clip.samples[i * clip.channels]) <= level) continue;
+    if (i - last_loud >= gap) ++onsets;
+    last_loud = i;
+  }
+  return onsets;
+}
+
 float Peak(const AudioClip& clip) {
   return std::accumulate(clip.samples.begin(), clip.samples.end(), 0.f,
                          [](float peak, float sample) { return std::max(peak, std::abs(sample)); });

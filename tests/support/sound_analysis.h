@@ -13,7 +13,10 @@ struct Span {
   float begin, end;
   float length() const { return end - begin; }
 };
+
 std::optional<Span> LoudSpan(const AudioClip& clip, float after = 0, float level = 0.03f);
+/// How many times a sound starts, after at least `quiet` seconds below the level.
+int Onsets(const AudioClip& clip, float quiet = 0.005f, float level = 0.03f);
 
 float Peak(const AudioClip& clip);
 /// The median pitch, in hertz, of the voiced moments of a span.

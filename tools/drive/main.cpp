@@ -15,6 +15,15 @@ int main(int argc, char** argv) try {
   const std::optional<GameOptions> options = command_line.Parse(argc, argv);
   if (!options) return 0;
 
+  // A run may be long: a recording that could not be kept is refused before it.
+  if (!record_path.empty()) {
+    const auto target = std::filesystem::absolute(record_path);
+    if (!std::filesystem::is_directory(target.parent_path()) || std::filesystem::is_directory(target)) {
+      throw StartupError(
+          fmt::format("Cannot record to {}: name a file in a folder that exists.", record_path));
+    }
+  }
+
   std::ifstream file;
   if (script_path != "-") {
     if (!std::filesystem::is_directory(script_path)) file.open(script_path);

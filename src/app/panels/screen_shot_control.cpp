@@ -95,13 +95,15 @@ void ScreenShotControl::CaptureRenderTexture() {
 
 void ScreenShotControl::SaveScreenShot() {
   Time::SetScale(1);
+  std::error_code error;
   if (tempPath.parent_path().empty() || tempBytes.empty()) {
     Log::Error("There is nowhere to save the photo.");
-  } else if (const auto error = WriteFileSafely(tempPath, tempBytes)) {
-    Log::Error("Cannot save the photo {}: {}", tempPath.string(), error.message());
+  } else if (const auto saved = WriteNewFile(tempPath, tempBytes, error)) {
+    // Photos of one second share a name, so each after the first takes a number.
+    Log::Info("Saved the photo {}", saved->string());
+    ShowNotice("Photo saved in\n" + saved->parent_path().string());
   } else {
-    Log::Info("Saved the photo {}", tempPath.string());
-    ShowNotice("Photo saved in\n" + tempPath.parent_path().string());
+    Log::Error("Cannot save the photo {}: {}", tempPath.string(), error.message());
   }
   if (ScreenShotPanel) ScreenShotPanel->SetActive(false);
 }

@@ -77,7 +77,8 @@ void AnimalsAI::OnFrame() {
       if (Agent && Agent->RemainingDistance() <= Agent->stopping_distance) EnterIdle();
       break;
     case AIState::Hit:
-      if (Aniset && !Aniset->IsIn("Get_Hit")) EnterIdle();
+      // The animator takes the trigger after this, so the flinch has not begun while it is still set.
+      if (Aniset && !Aniset->GetBool("Hit") && !Aniset->IsIn("Get_Hit")) EnterIdle();
       break;
     case AIState::Invisible:
       InvisibleTime += Time::Delta();
@@ -92,7 +93,11 @@ void AnimalsAI::OnCollisionEnter(const Hit& hit) {
 }
 
 void AnimalsAI::Bumped(const Object& by) {
-  if (CurrentState == AIState::Death || CurrentState == AIState::Hit || by.tag != "Player") return;
+  if (by.tag != "Player") return;
+  // Contacts come every physics step: one that keeps pushing, or rests against it, bumps it once.
+  const bool fresh = Time::Now() - touched_at_ > kApart;
+  touched_at_ = Time::Now();
+  if (!fresh || CurrentState == AIState::Death || CurrentState == AIState::Hit) return;
   if (PlaerMove && PlaerMove->enabled()) EnterHit();
 }
 

@@ -29,7 +29,7 @@ class AnimalsAI : public Component, public ContactListener {
 
   void EnterIdle();
   void EnterInvisible();
-  /// Something solid ran into it.
+  /// Something solid touches it, at every physics step of their meeting.
   void Bumped(const Object& by);
   float IdleTime = 0, InvisibleTime = 0;
 
@@ -47,6 +47,8 @@ class AnimalsAI : public Component, public ContactListener {
   Ref<Animator> Aniset;
   Ref<Renderer> MeshRender;
   Ref<CharacterMoveController> PlaerMove;
+  static constexpr float kApart = 0.3f;  // seconds without a touch, before the next is a bump of its own
+  float touched_at_ = -std::numeric_limits<float>::infinity();
   bool started_ = false;
 };
 

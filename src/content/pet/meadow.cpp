@@ -5,10 +5,12 @@
 #include "content/kit/scenery.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/see_through.h"
 
 namespace vornly::content {
 namespace {
@@ -19,55 +21,87 @@ struct Placed {
   const char* model;
   Vec2 place;
   float scale;
-  float solid = 0;  // the radius that a walker bumps into
+};
+
+/// What of a model a walker bumps into, in the model's own units: an upright capsule from the ground; and
+/// the balls of its crown, which nothing meets but the walk camera's line of sight.
+struct Solid {
+  std::string_view model;
+  float radius, height;
+  std::array<Vec4, 5> crown{};  // middle and radius; those of radius 0 are none
+};
+
+// The crowns are the balls of the trees' foliage, and a pine's tiers.
+constexpr Solid kSolids[] = {
+    {"Nature/AppleTree",
+     0.38f,
+     2.8f,
+     {{{0, 3.8f, 0, 1.8f}, {1.45f, 3.2f, -0.2f, 1.2f}, {-1.4f, 3.3f, 0.2f, 1.25f}}}},
+    {"Nature/RoundTree",
+     0.44f,
+     3.4f,
+     {{{0, 4.7f, 0, 2.05f},
+       {1.55f, 3.9f, 0.4f, 1.35f},
+       {-1.5f, 4, 0.5f, 1.4f},
+       {0, 3.9f, -1.4f, 1.35f},
+       {0.4f, 5.9f, 0.3f, 1.2f}}}},
+    {"Nature/Birch",
+     0.3f,
+     4.2f,
+     {{{0, 5, 0, 1.45f}, {0.75f, 4, 0.3f, 1.05f}, {-0.8f, 4.2f, -0.2f, 1.05f}, {0.1f, 6.2f, 0, 0.95f}}}},
+    // A walker meets the lowest boughs, rather than push in under them to the trunk.
+    {"Nature/Pine", 1.4f, 1.6f, {{{0, 2.3f, 0, 2.1f}, {0, 4.4f, 0, 1.5f}, {0, 6, 0, 0.9f}}}},
+    {"Nature/Bush", 1, 1.3f},
+    {"Nature/Stump", 0.62f, 0.65f},
+    {"Nature/Rock", 0.85f, 1.2f},
+    {"Nature/Mushroom", 0.26f, 0.52f},
 };
 
 constexpr Placed kMeadowProps[] = {
-    {"Nature/AppleTree", {3.4f, -8}, 1.25f, 0.45f},
-    {"Nature/Birch", {-3.7f, -9}, 1.2f, 0.3f},
-    {"Nature/RoundTree", {-7, -19}, 1.4f, 0.45f},
-    {"Nature/Pine", {-1.8f, -27}, 1.5f, 0.5f},
-    {"Nature/Pine", {7.5f, -24}, 1.7f, 0.5f},
-    {"Nature/RoundTree", {2.6f, -32}, 1.4f, 0.45f},
-    {"Nature/Pine", {-11, -30}, 1.6f, 0.5f},
-    {"Nature/Pine", {17, -6}, 1.6f, 0.5f},
-    {"Nature/RoundTree", {-18, -4}, 1.5f, 0.45f},
-    {"Nature/AppleTree", {16, -25}, 1.3f, 0.45f},
-    {"Nature/Birch", {-22, -22}, 1.3f, 0.3f},
-    {"Nature/Bush", {-2.6f, -4}, 1, 0.5f},
-    {"Nature/Bush", {3.1f, -4.8f}, 0.8f, 0.4f},
-    {"Nature/Bush", {14.5f, 10}, 1},
-    {"Nature/Bush", {6, 17.5f}, 0.9f},
-    {"Nature/Pine", {15, 22}, 1.7f, 0.5f},
-    {"Nature/RoundTree", {3, 24}, 1.5f, 0.45f},
-    {"Nature/AppleTree", {-5, 14}, 1.3f, 0.45f},
-    {"Nature/Birch", {-20, 18}, 1.2f, 0.3f},
-    {"Nature/Pine", {-9, 25}, 1.6f, 0.5f},
-    {"Nature/Birch", {20, 4}, 1.3f, 0.3f},
-    {"Nature/Stump", {8, 6}, 1, 0.3f},
-    {"Nature/Rock", {-7.5f, 5}, 0.7f, 0.45f},
-    {"Nature/Stump", {2, -1.6f}, 0.9f, 0.3f},
-    {"Nature/Mushroom", {1.45f, -0.7f}, 0.9f},
-    {"Nature/Rock", {-1.9f, -1.3f}, 0.55f, 0.35f},
-    {"Nature/Rock", {14, 18.5f}, 0.8f, 0.5f},
-    {"Nature/RockFlat", {6.6f, 11.4f}, 0.8f},
+    {"Nature/AppleTree", {3.4f, -8}, 1.25f},   {"Nature/Birch", {-3.7f, -9}, 1.2f},
+    {"Nature/RoundTree", {-7, -19}, 1.4f},     {"Nature/Pine", {-1.8f, -27}, 1.5f},
+    {"Nature/Pine", {7.5f, -24}, 1.7f},        {"Nature/RoundTree", {2.6f, -32}, 1.4f},
+    {"Nature/Pine", {-11, -30}, 1.6f},         {"Nature/Pine", {17, -6}, 1.6f},
+    {"Nature/RoundTree", {-18, -4}, 1.5f},     {"Nature/AppleTree", {16, -25}, 1.3f},
+    {"Nature/Birch", {-22, -22}, 1.3f},        {"Nature/Bush", {-2.6f, -4}, 1},
+    {"Nature/Bush", {3.1f, -4.8f}, 0.8f},      {"Nature/Bush", {14.5f, 10}, 1},
+    {"Nature/Bush", {6, 17.5f}, 0.9f},         {"Nature/Pine", {15, 22}, 1.7f},
+    {"Nature/RoundTree", {3, 24}, 1.5f},       {"Nature/AppleTree", {-5, 14}, 1.3f},
+    {"Nature/Birch", {-20, 18}, 1.2f},         {"Nature/Pine", {-9, 25}, 1.6f},
+    {"Nature/Birch", {20, 4}, 1.3f},           {"Nature/Stump", {8, 6}, 1},
+    {"Nature/Rock", {-7.5f, 5}, 0.7f},         {"Nature/Stump", {2, -1.6f}, 0.9f},
+    {"Nature/Mushroom", {1.45f, -0.7f}, 0.9f}, {"Nature/Rock", {-1.9f, -1.3f}, 0.55f},
+    {"Nature/Rock", {14, 18.5f}, 0.8f},        {"Nature/RockFlat", {6.6f, 11.4f}, 0.8f},
 };
 
 // Pines close round, birches and stumps in the clearings.
 constexpr Placed kForestProps[] = {
-    {"Nature/Pine", {3.6f, -8}, 1.6f, 0.5f},     {"Nature/Pine", {-3.9f, -9.5f}, 1.8f, 0.5f},
-    {"Nature/Pine", {-8, -17}, 1.7f, 0.5f},      {"Nature/Birch", {0.5f, -14}, 1.3f, 0.3f},
-    {"Nature/Pine", {7, -18}, 2, 0.55f},         {"Nature/Pine", {-1.5f, -25}, 1.9f, 0.5f},
-    {"Nature/Pine", {11, -28}, 1.8f, 0.5f},      {"Nature/Pine", {-13, -27}, 2, 0.55f},
-    {"Nature/Birch", {16, -8}, 1.3f, 0.3f},      {"Nature/Pine", {-17, -5}, 1.8f, 0.5f},
-    {"Nature/Pine", {17, 4}, 1.7f, 0.5f},        {"Nature/Pine", {15, 23}, 1.9f, 0.5f},
-    {"Nature/Birch", {3, 24}, 1.3f, 0.3f},       {"Nature/Pine", {-5, 15}, 1.6f, 0.5f},
-    {"Nature/Pine", {-21, 17}, 1.8f, 0.5f},      {"Nature/Pine", {-9, 26}, 1.7f, 0.5f},
-    {"Nature/Stump", {2.2f, -1.8f}, 1, 0.3f},    {"Nature/Stump", {8, 6}, 1, 0.3f},
-    {"Nature/Mushroom", {1.5f, -0.8f}, 1.1f},    {"Nature/Mushroom", {-2.2f, -2.2f}, 0.8f},
-    {"Nature/Rock", {-1.9f, -1.3f}, 0.7f, 0.4f}, {"Nature/Rock", {14, 18.5f}, 0.9f, 0.5f},
-    {"Nature/Rock", {-7.5f, 5}, 0.8f, 0.45f},    {"Nature/Pebbles", {-1, 3.5f}, 1},
-    {"Nature/Bush", {-3, -4.5f}, 1, 0.5f},       {"Nature/RockFlat", {6.6f, 11.4f}, 0.8f},
+    {"Nature/Pine", {3.6f, -8}, 1.6f},
+    {"Nature/Pine", {-3.9f, -9.5f}, 1.8f},
+    {"Nature/Pine", {-8, -17}, 1.7f},
+    {"Nature/Birch", {0.5f, -14}, 1.3f},
+    {"Nature/Pine", {7, -18}, 2},
+    {"Nature/Pine", {-1.5f, -25}, 1.9f},
+    {"Nature/Pine", {11, -28}, 1.8f},
+    {"Nature/Pine", {-13, -27}, 2},
+    {"Nature/Birch", {16, -8}, 1.3f},
+    {"Nature/Pine", {-17, -5}, 1.8f},
+    {"Nature/Pine", {17, 4}, 1.7f},
+    {"Nature/Pine", {15, 23}, 1.9f},
+    {"Nature/Birch", {3, 24}, 1.3f},
+    {"Nature/Pine", {-5, 15}, 1.6f},
+    {"Nature/Pine", {-21, 17}, 1.8f},
+    {"Nature/Pine", {-9, 26}, 1.7f},
+    {"Nature/Stump", {2.2f, -1.8f}, 1},
+    {"Nature/Stump", {8, 6}, 1},
+    {"Nature/Mushroom", {1.5f, -0.8f}, 1.1f},
+    {"Nature/Mushroom", {-2.2f, -2.2f}, 0.8f},
+    {"Nature/Rock", {-1.9f, -1.3f}, 0.7f},
+    {"Nature/Rock", {14, 18.5f}, 0.9f},
+    {"Nature/Rock", {-7.5f, 5}, 0.8f},
+    {"Nature/Pebbles", {-1, 3.5f}, 1},
+    {"Nature/Bush", {-3, -4.5f}, 1},
+    {"Nature/RockFlat", {6.6f, 11.4f}, 0.8f},
 };
 
 struct Setting {
@@ -79,6 +113,25 @@ struct Setting {
   float fog_density;
   bool fence;
 };
+
+/// Upright sides from below the ground to the top of the model, which a walker slides along rather than
+/// climb, as it would a ball.
+void MakeSolid(Object& prop, const Solid& solid) {
+  constexpr float kRoot = 1;
+  prop.SetLayer(kPropLayer);
+  prop.Add<CapsuleCollider>()
+      .SetRadius(solid.radius)
+      .SetHeight(solid.height + kRoot + 2 * solid.radius)
+      .SetCenter({0, (solid.height - kRoot) / 2, 0});
+  if (solid.crown[0].w > 0) {
+    Object& crown = prop.AddChild("Crown");
+    crown.SetLayer(kCrownLayer);
+    for (const Vec4 ball : solid.crown) {
+      if (ball.w > 0) crown.Add<SphereCollider>().SetRadius(ball.w).SetCenter(Vec3(ball)).SetTrigger(true);
+    }
+  }
+  prop.Add<SeeThrough>().opacity = kSeenThrough;
+}
 
 const Setting kMeadow{"Meadow/Ground",
                       kMeadowProps,
@@ -120,6 +173,7 @@ void Sow(Object& land, const Setting& setting, const char* model, int count, Ran
 }
 
 void AddSetting(const Setting& setting) {
+  for (int layer = 0; layer < kLayerCount; ++layer) Physics::SetLayersCollide(kCrownLayer, layer, false);
   Environment& air = Environment::Current();
   air.fog_density = setting.fog_density;
   air.fog_start = 12;
@@ -136,12 +190,15 @@ void AddSetting(const Setting& setting) {
   AddProp(land, setting.ground, kZero).GetInChildren<MeshRenderer>()->casts_shadows = false;
 
   Random random(7);
-  for (const auto& [model, place, scale, solid] : setting.props) {
-    Object& prop = AddProp(land, model, OnGround(setting, place), random.Range(0.f, 360.f), scale);
-    if (solid > 0) prop.Add<CapsuleCollider>().SetRadius(solid / scale).SetHeight(6).SetCenter({0, 3, 0});
-  }
+  for (const auto& [model, place, scale] : setting.props)
+    AddSolidProp(land, model, OnGround(setting, place), random.Range(0.f, 360.f), scale);
   if (setting.fence) {
-    for (float x = -5; x <= 5; x += 2) AddProp(land, "Nature/Fence", OnGround(setting, {x, -6.5f}));
+    for (float x = -5; x <= 5; x += 2) {
+      Object& fence = AddProp(land, "Nature/Fence", OnGround(setting, {x, -6.5f}));
+      fence.SetLayer(kPropLayer);
+      fence.Add<BoxCollider>().SetSize({2.4f, 1.3f, 0.3f}).SetCenter({0, 0.6f, -0.04f});
+      fence.Add<SeeThrough>().opacity = kSeenThrough;
+    }
   }
   for (Vec3 place : {Vec3{-7, 15, -48}, {8, 19, -55}}) AddProp(land, "Nature/Cloud", place, 0, 2.2f);
   Sow(land, setting, "Nature/Grass", 390, random);
@@ -155,6 +212,13 @@ std::function<void()> PreloadSetting(const Setting& setting) {
 }
 
 }  // namespace
+
+Object& AddSolidProp(Object& parent, std::string_view model, Vec3 position, float yaw, float scale) {
+  Object& prop = AddProp(parent, model, position, yaw, scale);
+  if (const auto solid = std::ranges::find(kSolids, model, &Solid::model); solid != std::end(kSolids))
+    MakeSolid(prop, *solid);
+  return prop;
+}
 
 void AddMeadow() { AddSetting(kMeadow); }
 void AddForest() { AddSetting(kForest); }

@@ -2,6 +2,7 @@
 
 #include "app/shell/audio_manager.h"
 #include "app/walk/creature_kit.h"
+#include "content/pet/meadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/flare_layer.h"
 #include "services/camera_rig/mixing_camera.h"
@@ -49,6 +50,7 @@ PetRig AddPetCameras() {
   auto& mix = eye.Add<MixingCamera>();
   mix.cameras = {talk, walk};
   mix.blend_time = 0.9f;
+  mix.see_through = MaskOf(kPropLayer, kCrownLayer);
   return {talk, walk};
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/model.h"
 #include "engine/render/model_on_show.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/see_through.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace vornly::content {
@@ -147,7 +148,9 @@ void AddFriends(Object& world, UINewFriends& friends) {
       AddFur(show.object(), animal);
       ThinFurFrom(show.object(), kThinner, kThinnest, kBare);
     });
+    pal.SetLayer(kPropLayer);
     pal.Add<CapsuleCollider>().SetRadius(0.6f).SetHeight(2.3f).SetCenter({0, 1.15f, 0});
+    pal.Add<SeeThrough>().opacity = kSeenThrough;
     pal.SetActive(false);
     friends.AnimalList.emplace_back(pal);
   }
@@ -182,13 +185,15 @@ void AddWanderers(Object& world) {
                                      {PlayerType::Deer, {4, 20}, 0.6f}};
   const Asset<AnimatorGraph> graph = WanderGraph();
   for (const auto& [animal, middle, scale] : kWanderers) {
-    Object& patch = AddProp(world, "Nature/Mushroom", OnGround(middle), 0, 0.8f);
+    Object& patch = AddSolidProp(world, "Nature/Mushroom", OnGround(middle), 0, 0.8f);
     Object& critter = world.AddChild(std::string(NameOf(animal)), OnGround(middle + Vec2{1, 1}));
     critter.SetLocalScale(scale);
     AddModel(critter, fmt::format("Animals/{}", NameOf(animal)));
     AddFur(critter, animal);
     ThinFurFrom(critter, kThinner, kThinnest, kBare);
     critter.Add<Animator>().graph = graph;
+    critter.SetLayer(kPropLayer);
+    critter.Add<SeeThrough>().opacity = kSeenThrough;
     critter.Add<RigidBody>().SetKinematic(true);
     critter.Add<CapsuleCollider>().SetRadius(0.7f).SetHeight(2.2f).SetCenter({0, 1.1f, 0});
     auto& creature = critter.Add<Creature>();

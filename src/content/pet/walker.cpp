@@ -4,6 +4,7 @@
 #include "app/walk/character_move_controller.h"
 #include "app/walk/follow_target.h"
 #include "app/walk/foot_step_trigger.h"
+#include "content/pet/meadow.h"
 #include "content/pet/pet.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
@@ -22,6 +23,7 @@ void AddWalking(Object& pet) {
   pet.Add<CapsuleCollider>().SetRadius(0.55f).SetHeight(2.2f).SetCenter({0, 1.1f, 0}).friction = 0.6f;
 
   auto& walk = pet.Add<CharacterMoveController>();
+  walk.GroundLayers = MaskOf(kDefaultLayer, kPropLayer);
   walk.walkSpeed = 2.4f;
   walk.runSpeed = 4.6f;
   walk.sprintSpeed = 6.5f;

@@ -76,8 +76,11 @@ void AddThrow(Object& hud, Kelm_IngameUiControl& screen) {
   ball.Clicked.Add(&screen, [] {
     if (InputController::Static) InputController::Static->ThrowShuriken();
   });
-  screen.ProjectileCountText =
-      AddLabel(ball.object(), "Left", "20", Inside(Anchor::kTopRight, {-10, -10}, {40, 28}), 18);
+  // The balls left, on a badge at the button's shoulder.
+  Image& badge =
+      AddDecoration(ball.object(), "Badge", Inside(Anchor::kTopRight, {-10, -10}, {38, 38}), kCream, 19);
+  badge.outline = {3, kOrange};
+  screen.ProjectileCountText = AddLabel(badge.object(), "Left", "", Stretched(), 18);
 }
 
 void AddBanners(Object& hud, Kelm_IngameUiControl& screen) {
@@ -88,10 +91,17 @@ void AddBanners(Object& hud, Kelm_IngameUiControl& screen) {
   Object& mission = AddPanel(hud, "MissionBanner", At(Anchor::kTop, {0, -215}, {380, 56}), kGreen);
   screen.missionCompletedText = AddHeadline(mission, "Text", "", Stretched(10), 22, Deep(kGreen));
   screen.moveIndicatorAnim = AddBannerAnimator(mission, "NewPosition", "Previous");
+}
 
-  Object& best = AddPanel(hud, "BestBanner", At(Anchor::kTop, {0, -280}, {240, 56}), kGold);
+/// It shows two seconds into the scene, while the countdown or the first runs' lesson is still up, so it
+/// stands apart from the run's screen, which waits for them, and above the countdown's numbers. Power-ups,
+/// whose banner takes the same place, come only later.
+void AddBestBanner(Object& canvas, Kelm_IngameUiControl& screen) {
+  Object& best = AddPanel(canvas, "BestBanner", At(Anchor::kTop, {0, -150}, {260, 56}), kGold);
   AddIcon(best, "emoji_events", Inside(Anchor::kLeft, {12, 0}, {32, 32}), kInk);
-  screen.highestScoreText = AddLabel(best, "Text", "0", Inside(Anchor::kRight, {14, 0}, {160, 40}), 24);
+  AddLabel(best, "Name", "Best", Inside(Anchor::kLeft, {52, 0}, {70, 40}), 22, Anchor::kLeft);
+  screen.highestScoreText =
+      AddLabel(best, "Text", "0", Inside(Anchor::kRight, {16, 0}, {110, 40}), 26, Anchor::kRight);
   screen.highestScoreAnim = AddBannerAnimator(best, "ShowHighestScore", "HideHighestScore");
 }
 
@@ -135,8 +145,8 @@ void AddContinue(Object& canvas, Kelm_IngameUiControl& screen) {
   const Dialog poor =
       AddDialog(canvas, "NotEnoughCoins", "Not enough coins", {380, 260}, {.closable = false});
   AddLabel(poor.body, "Text", "A second chance costs 50 coins.", At(Anchor::kTop, {0, -40}, {320, 60}), 20);
-  Wire(AddTextButton(poor.body, "Okay", "Okay", Inside(Anchor::kBottom, {0, 8}, {200, 58}),
-                     {.color = kOrange}),
+  Wire(AddTextButton(poor.body, "Back", "Back", Inside(Anchor::kBottom, {0, 8}, {200, 58}),
+                     {.color = kOrange, .icon = "arrow_back"}),
        screen);
   screen.unSufficentCoins = poor.root;
   poor.root.SetActive(false);
@@ -275,6 +285,7 @@ void AddRoadScreens() {
   countdown.hudParent = run;
   run.SetActive(false);  // the countdown shows it
 
+  AddBestBanner(canvas, screen);
   AddPause(canvas, screen);
   AddContinue(canvas, screen);
   AddEndMenu(canvas, screen);

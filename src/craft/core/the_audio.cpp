@@ -1,6 +1,7 @@
 #include "craft/core/the_audio.h"
 
 #include "craft/core/save/player_data.h"
+#include "engine/audio/audio.h"
 
 namespace vornly::QuarrowEngine {
 namespace {
@@ -49,18 +50,21 @@ bool TheAudio::IsMusicPlaying(std::string_view channel) const {
   return source && source->IsPlaying();
 }
 
-// The master volume goes into each channel: on the speaker it would also silence the other games.
 void TheAudio::RefreshVolume() {
   const PlayerData& data = PlayerData::Get();
-  for (auto& [name, channel] : channels_sfx_)
-    channel.source->volume = channel.volume * data.sfx_volume * data.master_volume;
-  for (auto& [name, channel] : channels_music_)
-    channel.source->volume = channel.volume * data.music_volume * data.master_volume;
-  const float loops = data.sfx_volume * data.master_volume;
+  for (auto& [name, channel] : channels_sfx_) channel.source->volume = channel.volume * data.sfx_volume;
+  for (auto& [name, channel] : channels_music_) channel.source->volume = channel.volume * data.music_volume;
+  const float loops = data.sfx_volume;
   Loops().mixer->SetDecibels("Loops", loops > 0.0001f ? 20 * std::log10(loops) : AudioMixer::kSilent);
+  Audio::SetVolume(data.master_volume);
 }
 
 void TheAudio::OnCreate() { instance = this; }
+
+void TheAudio::OnStart() { Audio::SetVolume(PlayerData::Get().master_volume); }
+
+// The other games keep their own loudness.
+void TheAudio::OnDestroy() { Audio::SetVolume(1); }
 
 AudioSource* TheAudio::Find(const Channels& channels, std::string_view name) {
   const auto found = channels.find(name);

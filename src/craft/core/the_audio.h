@@ -9,7 +9,8 @@
 namespace vornly::QuarrowEngine {
 
 /// Plays sounds on named channels, so that those of one kind replace each other instead of piling up, at the
-/// saved game's volumes. Music and sound effects have separate channels.
+/// saved game's volumes. Music and sound effects have separate channels. While it lives the saved master
+/// volume is that of all the speaker plays, the interface's clicks too.
 class TheAudio : public Component {
  public:
   static constexpr float kSoundVolume = 0.8f, kMusicVolume = 0.4f;
@@ -43,6 +44,8 @@ class TheAudio : public Component {
   using Channels = std::map<std::string, Channel, std::less<>>;
 
   void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
 
   static AudioSource* Find(const Channels& channels, std::string_view name);
   Channel& Open(Channels& channels, std::string_view name, float volume);

@@ -80,7 +80,7 @@ void TheGame::OnFrame() {
   PlayerData& data = PlayerData::Get();
   data.day_time += DeltaHours();
   if (data.day_time >= 24) {
-    ++data.day;
+    data.day = SaturatingSum(data.day, 1);
     data.day_time = 0;
   }
   data.play_time += Time::Delta();

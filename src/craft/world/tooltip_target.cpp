@@ -18,7 +18,7 @@ void TooltipTarget::OnFrame() {
   const Craftable* kind = type == TooltipTargetType::Automatic ? object().Get<Craftable>() : nullptr;
   if (kind && kind->GetData()) {
     tooltip->Set(*select_, *kind->GetData());
-  } else {
+  } else if (!title.empty() || !text.empty()) {  // a blank card would say nothing
     tooltip->Set(*select_, title, text, icon);
   }
 }

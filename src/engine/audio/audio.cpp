@@ -34,6 +34,8 @@ void Play(Asset<AudioClip> clip, float volume) {
         new Voice{.clip = std::move(clip), .left_gain = volume, .right_gain = volume}));
 }
 
+void SetVolume(float volume) { mixdown.SetVolume(volume); }
+
 void Spectrum(std::span<float> bands) {
   const int size = static_cast<int>(2 * bands.size());
   const auto history = mixdown.History();

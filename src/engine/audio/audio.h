@@ -15,6 +15,10 @@ namespace Audio {
 /// A sound that belongs to no object: it plays to its end, even across a scene change.
 void Play(Asset<AudioClip> clip, float volume = 1);
 
+/// Scales all that the speaker plays, for a game that hushes everything; whoever sets it sets it back. 1 at
+/// first.
+void SetVolume(float volume);
+
 /// The strength of what the listener hears on the left just now, in equal bands from 0 Hz to half the mixer's
 /// rate, through a rectangular window. At most 512 bands.
 void Spectrum(std::span<float> bands);

@@ -39,6 +39,11 @@ void Mixdown::Render(std::span<Vec2> out) {
     RenderVoice(*voice, group ? FramesOf(*group, out.size()) : out);
   }
   for (Bus& bus : buses_) RenderBus(bus, out);
+  const float volume = volume_;
+  for (Vec2& frame : out) {
+    gain_ += (volume - gain_) * kGlide;
+    frame *= gain_;
+  }
   limiter_(out);
 
   std::erase_if(voices_, [](auto& voice) { return voice->ended && Length(voice->gain) < 0.01f; });

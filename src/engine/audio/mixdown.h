@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -18,6 +21,8 @@ class Mixdown {
   static constexpr size_t kHistory = 1024;
 
   void Add(std::shared_ptr<Voice> voice);
+  /// Of the sum, from 0 to 1, which glides there.
+  void SetVolume(float volume) { volume_ = std::isnan(volume) ? 0 : std::clamp(volume, 0.f, 1.f); }
   /// The left channel's latest samples, oldest first.
   std::array<float, kHistory> History() const;
 
@@ -38,6 +43,8 @@ class Mixdown {
   std::vector<std::shared_ptr<Voice>> voices_;
   std::vector<Bus> buses_;  // only groups that sound, or still ring
   Effect limiter_ = Effects::Limiter(0.95f);
+  std::atomic<float> volume_ = 1;
+  float gain_ = 1;
 
   mutable std::mutex mutex_;
   std::vector<std::shared_ptr<Voice>> arrivals_;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "engine/core/math.h"
 
@@ -38,6 +39,10 @@ struct Rect {
   }
   bool operator==(const Rect&) const = default;
 };
+
+/// The shortest move that takes `rect` inside `area` and off all of `obstacles`; where no move clears them
+/// all, the one that leaves the least of it covered.
+Vec2 ShiftClear(const Rect& rect, const Rect& area, std::span<const Rect> obstacles);
 
 /// A box along the axes. It starts empty.
 struct Bounds {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace vornly {
 
@@ -12,29 +13,6 @@ namespace vornly {
 struct JsonCodec {
   using Native = nlohmann::ordered_json;
   static constexpr int kDeepest = 64;
-
-  static Json From(const Native& native, const std::string& path) {
-    Json json;
-    if (native.is_boolean()) json = native.get<bool>();
-    if (native.is_number()) json = native.get<double>();
-    if (native.is_number_integer() && native.get<double>() < 9e18) json = native.get<int64_t>();
-    if (native.is_string()) json = native.get<std::string>();
-    if (native.is_array()) {
-      Json::Array items;
-      for (const Native& item : native)
-        items.push_back(From(item, fmt::format("{}[{}]", path, items.size())));
-      json = std::move(items);
-    }
-    if (native.is_object()) {
-      Json::Members members;
-      for (const auto& [key, value] : native.items()) {
-        members.emplace_back(key, From(value, path.empty() ? key : path + "." + key));
-      }
-      json = std::move(members);
-    }
-    json.path_ = path;
-    return json;
-  }
 
   static Native To(const Json& json) {
     return std::visit([](const auto& value) { return Convert(value); }, json.value_);
@@ -48,21 +26,124 @@ struct JsonCodec {
   }
   static Native Convert(const Json::Members& members) {
     Native native = Native::object();
-    for (const auto& [key, value] : members) native[key] = To(value);
+    // Straight onto the end: looking each key up first would take time that grows with the square of them.
+    auto& entries = native.get_ref<Native::object_t&>();
+    entries.reserve(members.size());
+    for (const auto& [key, value] : members) entries.emplace_back(key, To(value));
     return native;
   }
+
+  static void SetPath(Json& json, std::string path) { json.path_ = std::move(path); }
+  static const std::string& PathOf(const Json& json) { return json.path_; }
+  static Json::Array& Items(Json& json) { return std::get<Json::Array>(json.value_); }
+  static Json::Members& Members(Json& json) { return std::get<Json::Members>(json.value_); }
+};
+
+/// Builds a `Json` as the parser reads, in time that grows with the text. Of a key given twice, the last
+/// value stands in the first one's place.
+class JsonBuilder {
+ public:
+  using number_integer_t = JsonCodec::Native::number_integer_t;
+  using number_unsigned_t = JsonCodec::Native::number_unsigned_t;
+  using number_float_t = JsonCodec::Native::number_float_t;
+  using string_t = JsonCodec::Native::string_t;
+  using binary_t = JsonCodec::Native::binary_t;
+
+  Json Take() { return std::move(root_); }
+
+  bool null() { return Add(Json()); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(number_integer_t value) { return Add(int64_t{value}); }
+  bool number_unsigned(number_unsigned_t value) {
+    return value < kLargestWhole ? Add(static_cast<int64_t>(value)) : Add(static_cast<double>(value));
+  }
+  bool number_float(number_float_t value, const string_t&) { return Add(value); }
+  bool string(string_t& value) { return Add(std::move(value)); }
+  bool binary(binary_t&) { return Add(Json()); }
+
+  bool start_object(size_t) { return Open(Json::Members()); }
+  bool key(string_t& name) {
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(size_t) { return Open(Json::Array()); }
+  bool end_array() { return Close(); }
+
+  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& fault) {
+    throw JsonError(fault.what());
+  }
+
+ private:
+  static constexpr uint64_t kLargestWhole = 9'000'000'000'000'000'000u;
+
+  struct Container {
+    Json json;
+    std::string key;                                   // in the object that holds it
+    std::unordered_map<std::string, size_t> index_of;  // of an object's members
+  };
+
+  /// Where the next value goes, from the root, such as "costs[2].item".
+  std::string NextPath() const {
+    if (open_.empty()) return "";
+    const Container& parent = open_.back();
+    const std::string& path = JsonCodec::PathOf(parent.json);
+    if (parent.json.is_array()) return fmt::format("{}[{}]", path, parent.json.items().size());
+    return path.empty() ? key_ : path + "." + key_;
+  }
+
+  bool Open(Json container) {
+    if (open_.size() >= JsonCodec::kDeepest) throw JsonError("nested too deeply");
+    JsonCodec::SetPath(container, NextPath());
+    open_.push_back({std::move(container), std::move(key_), {}});
+    return true;
+  }
+
+  bool Close() {
+    Container done = std::move(open_.back());
+    open_.pop_back();
+    return Place(std::move(done.json), std::move(done.key));
+  }
+
+  bool Add(Json value) {
+    JsonCodec::SetPath(value, NextPath());
+    return Place(std::move(value), std::move(key_));
+  }
+
+  bool Place(Json value, std::string key) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return true;
+    }
+    Container& parent = open_.back();
+    if (parent.json.is_array()) {
+      JsonCodec::Items(parent.json).push_back(std::move(value));
+      return true;
+    }
+    Json::Members& members = JsonCodec::Members(parent.json);
+    const auto [place, added] = parent.index_of.try_emplace(key, members.size());
+    if (added) {
+      members.emplace_back(std::move(key), std::move(value));
+    } else {
+      members[place->second].second = std::move(value);
+    }
+    return true;
+  }
+
+  Json root_;
+  std::vector<Container> open_;
+  std::string key_;
 };
 
 Json Json::Parse(std::string_view text) {
-  const auto bound_depth = [](int depth, auto, auto&) {
-    if (depth > JsonCodec::kDeepest) throw JsonError("nested too deeply");
-    return true;
-  };
+  JsonBuilder builder;
   try {
-    return JsonCodec::From(JsonCodec::Native::parse(text, bound_depth, true, /*ignore_comments=*/true), "");
+    JsonCodec::Native::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                                 /*ignore_comments=*/true);
   } catch (const nlohmann::json::exception& fault) {
     throw JsonError(fault.what());
   }
+  return builder.Take();
 }
 
 std::string Json::Dump(int indent) const {

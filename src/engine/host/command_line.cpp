@@ -27,7 +27,9 @@ void AddSharedOptions(CLI::App& app, GameOptions& options) {
       {"fill", AdsMode::Fill}, {"empty", AdsMode::Empty}, {"fail", AdsMode::Fail}, {"off", AdsMode::Off}};
   EngineOptions& engine = options.engine;
 
-  app.add_option("--data-dir", engine.data_folder, "Use this data folder")->type_name("DIR");
+  app.add_option("--data-dir", engine.data_folder, "Use this data folder")
+      ->type_name("DIR")
+      ->check([](const std::string& folder) { return folder.empty() ? "the folder has no name" : ""; });
   app.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
   app.add_option_function<std::string>(
          "--size", [&engine](const std::string& text) { engine.size = ParseSize(text); },

@@ -23,6 +23,7 @@ Values values;
 bool changed = false;
 Stopwatch since_write;
 std::future<bool> writing;
+std::filesystem::path kept;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -92,16 +93,26 @@ void Open(const std::filesystem::path& file) {
   path = file;
   values.clear();
   changed = false;
-  std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return;
-  try {
-    values = Parse(ReadFile(file).value_or(""));
-  } catch (const JsonError& fault) {
-    const auto aside = SetFileAside(file);
-    Log::Error("The settings in {} cannot be read, so defaults apply ({}). The file {}.", file.string(),
-               fault.what(), aside ? "is now " + aside->string() : "could not be moved");
+  kept.clear();
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return;
+  std::string fault;
+  if (const auto text = ReadFile(file, error)) {
+    try {
+      values = Parse(*text);
+      return;
+    } catch (const JsonError& bad) {
+      fault = fmt::format("cannot be read ({})", bad.what());
+    }
+  } else {
+    fault = fmt::format("cannot be opened ({})", error.message());
   }
+  if (const auto aside = SetFileAside(file)) kept = *aside;
+  Log::Error("The settings in {} {}, so defaults apply. The file {}.", file.string(), fault,
+             kept.empty() ? "could not be moved" : "is now " + kept.string());
 }
+
+const std::filesystem::path& KeptFile() { return kept; }
 
 void RunFrame() {
   if (!changed || since_write.milliseconds() < kWriteIntervalMs) return;

@@ -25,8 +25,10 @@ void Save();
 
 // For the engine.
 
-/// Reads the file; a damaged one is set aside.
+/// Reads the file; one that cannot be read is set aside.
 void Open(const std::filesystem::path& file);
+/// Where `Open` set a file aside, so that the player can be told; empty when it did not.
+const std::filesystem::path& KeptFile();
 void RunFrame();
 
 }  // namespace vornly::Settings

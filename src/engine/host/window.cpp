@@ -4,6 +4,7 @@
 #include <SDL_vulkan.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -30,12 +31,19 @@ bool HasDisplay() {
   return driver != "dummy" && driver != "offscreen";
 }
 
-/// Shrinks a size, keeping its shape, until the window and its title bar fit on the desktop.
-IVec2 FitToDesktop(IVec2 size, int display) {
+/// The part of a display that windows may take, or none when the desktop does not say.
+std::optional<SDL_Rect> UsableRoom(int display) {
   SDL_Rect room;
-  if (SDL_GetDisplayUsableBounds(display, &room) != 0) return size;
-  const Vec2 fit = Vec2(room.w, room.h * 0.95f) / Vec2(size);
-  return Vec2(size) * std::min({1.f, fit.x, fit.y});
+  if (SDL_GetDisplayUsableBounds(display, &room) != 0) return std::nullopt;
+  return room;
+}
+
+/// Shrinks a size, keeping its shape, until it fits in the room with a margin for the window's frame.
+IVec2 FitToDesktop(IVec2 size, int display) {
+  const std::optional<SDL_Rect> room = UsableRoom(display);
+  if (!room) return size;
+  const Vec2 fit = Vec2(room->w, room->h) * 0.95f / Vec2(size);
+  return glm::round(Vec2(size) * std::min({1.f, fit.x, fit.y}));
 }
 
 }  // namespace
@@ -52,7 +60,8 @@ Window::Window(IVec2 size) {
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_StopTextInput();
 
-  size = FitToDesktop(size, 0);
+  wanted_ = size;
+  fitted_ = size = FitToDesktop(size, 0);
   window_ = SDL_CreateWindow(std::string(Application::kTitle).c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_VULKAN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -100,16 +109,36 @@ void Window::PollEvents() {
 void Window::FollowScreen() {
   if (orientation_ != Screen::CurrentOrientation()) {
     orientation_ = Screen::CurrentOrientation();
-    IVec2 size{};
-    SDL_GetWindowSize(window_, &size.y, &size.x);
-    size = FitToDesktop(size, std::max(SDL_GetWindowDisplayIndex(window_), 0));
-    SDL_SetWindowSize(window_, size.x, size.y);
+    Turn();
   }
   // The desktop may refuse the new size, so the screen takes whatever the window really has.
   Screen::Resize(PixelSize());
 
   Screen::StaysAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   SDL_SetRelativeMouseMode(Screen::IsPointerLocked() ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::Turn() {
+  IVec2 size{}, place{};
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  SDL_GetWindowPosition(window_, &place.x, &place.y);
+  // A size the player chose is turned as it is; one that was only shrunk to fit the desktop grows back.
+  const IVec2 wanted = size == fitted_ ? wanted_ : size;
+  wanted_ = {wanted.y, wanted.x};
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  fitted_ = FitToDesktop(wanted_, display);
+
+  // Turned about its middle, then moved back inside the room, frame and all.
+  IVec2 corner = place + size / 2 - fitted_ / 2;
+  if (const std::optional<SDL_Rect> room = UsableRoom(display)) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    const IVec2 low{room->x + left, room->y + top};
+    const IVec2 high = IVec2{room->x + room->w - right, room->y + room->h - bottom} - fitted_;
+    corner = glm::max(low, glm::min(corner, high));
+  }
+  SDL_SetWindowSize(window_, fitted_.x, fitted_.y);
+  SDL_SetWindowPosition(window_, corner.x, corner.y);
 }
 
 void Window::Run(Engine& engine) {

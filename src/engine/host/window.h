@@ -26,10 +26,14 @@ class Window {
  private:
   void PollEvents();
   void FollowScreen();
+  /// Swaps the window's sides and keeps it all on the desktop.
+  void Turn();
   IVec2 PixelSize() const;
 
   SDL_Window* window_ = nullptr;
   Orientation orientation_ = Orientation::Portrait;
+  /// The size last asked for, and what the desktop had room for.
+  IVec2 wanted_{}, fitted_{};
 };
 
 }  // namespace vornly

@@ -73,6 +73,10 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter 
   return Overlap(*Shape::Round(center, center, radius), filter);
 }
 
+std::vector<Ref<Collider>> OverlapCapsule(Vec3 a, Vec3 b, float radius, QueryFilter filter) {
+  return Overlap(*Shape::Round(a, b, radius), filter);
+}
+
 std::vector<Ref<Collider>> OverlapBox(const Bounds& box, QueryFilter filter) {
   return Overlap(*Shape::Box(Compose(box.center(), kNoRotation, box.size())), filter);
 }

@@ -39,6 +39,8 @@ std::optional<Hit> SphereCast(const Ray& ray, float radius, float distance, Quer
 
 /// These list colliders in the order they were made.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {});
+/// What a ball would touch on its way from `a` to `b`.
+std::vector<Ref<Collider>> OverlapCapsule(Vec3 a, Vec3 b, float radius, QueryFilter filter = {});
 std::vector<Ref<Collider>> OverlapBox(const Bounds& box, QueryFilter filter = {});
 
 }  // namespace vornly::Physics

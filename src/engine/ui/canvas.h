@@ -23,6 +23,8 @@ class Canvas : public Component {
   float distance = 1;
   /// For `Mode::Camera`: the camera draws it, so that what is nearer hides it. Set it before creation.
   bool behind_models = false;
+  /// For a canvas that the camera draws: nothing in the world hides it, as a menu over a thing must not be.
+  bool on_top = false;
   int sort_order = 0;  // higher ones draw later and take the pointer first
 
   /// The live ones, back to front.

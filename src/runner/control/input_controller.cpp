@@ -77,9 +77,9 @@ void InputController::RollPlayer() {
 
 void InputController::ThrowShuriken() {
   stopTutorial = true;
-  if (!playerScript || !PlayerCanAct()) return;
-  PlaySound("Shuriken");
-  if (GameController::Static) GameController::Static->GenerateWeapon();
+  if (!playerScript || !PlayerCanAct() || !GameController::Static) return;
+  // Only a ball that flies is heard.
+  if (GameController::Static->GenerateWeapon()) PlaySound("Shuriken");
 }
 
 void InputController::Down_Button_Action_Perfrom(std::string_view name) {

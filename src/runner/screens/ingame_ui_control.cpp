@@ -14,6 +14,7 @@
 #include "runner/menu/total_coins.h"
 #include "runner/pickups/coin_control.h"
 #include "runner/player/player_controller.h"
+#include "runner/track/game_controller.h"
 #include "services/store/store.h"
 
 namespace vornly::runner {
@@ -68,6 +69,7 @@ void Kelm_IngameUiControl::OnStart() {
   if (!progressBarScript) {
     if (Object* screen = FindObject("IngameUI")) progressBarScript = screen->Get<ProgressBar>();
   }
+  if (GameController::Static) UpdateProjectileCountText(GameController::Static->TotalProjectileCount);
 }
 
 Ref<PlayerController> Kelm_IngameUiControl::Player() {
@@ -247,8 +249,7 @@ void Kelm_IngameUiControl::OnButtonClick(std::string_view name) {
                            Application::kIdentifier)});
   } else if (name == "CoinContinue") {
     if (Prefs::Get("TotalCoins") < GameData::Coin_relive) {
-      SetActive(continueScreen, false);
-      SetActive(unSufficentCoins, true);
+      UnsufficeCoins();
     } else {
       if (TotalCoins::Static) TotalCoins::Static->SubtractCoins(GameData::Coin_relive);
       isShowAds = true;
@@ -258,6 +259,10 @@ void Kelm_IngameUiControl::OnButtonClick(std::string_view name) {
     ContinueWithAdvert();
   } else if (name == "Okay") {
     GameEnd();
+  } else if (name == "Back") {
+    // Too few coins leaves the other ways on: the offer comes back, and its clock runs.
+    SetActive(unSufficentCoins, false);
+    SetActive(continueScreen, true);
   } else if (name == "FbLike") {
     if (!FbLikeUrl.empty()) OpenLink(FbLikeUrl);
     PlaySound("Click");

@@ -12,6 +12,7 @@
 #include "runner/core/tags.h"
 #include "runner/pickups/shuriken_controller.h"
 #include "runner/player/player_controller.h"
+#include "runner/screens/ingame_ui_control.h"
 #include "runner/track/movers.h"
 #include "runner/track/obstacle_generator.h"
 
@@ -156,12 +157,15 @@ void GameController::onDestoryUPCoinsCall() {
   upCoins.clear();
 }
 
-void GameController::GenerateWeapon() {
-  if (Time::Scale() < 1 || TotalProjectileCount < 1 || !Projectile || !player) return;
+bool GameController::GenerateWeapon() {
+  if (Time::Scale() < 1 || TotalProjectileCount < 1 || !Projectile || !player) return false;
   Object& thrown = Projectile.Instantiate(player->position() + ProjectileOffset);
   thrown.name = fmt::format("Projectile{}", TotalProjectileCount);
   --TotalProjectileCount;
+  if (Kelm_IngameUiControl::Static)
+    Kelm_IngameUiControl::Static->UpdateProjectileCountText(TotalProjectileCount);
   app::KelmEvents::KelmActionCall("projectileTween");
+  return true;
 }
 
 void GameController::GenerateBrokenBarrel() {

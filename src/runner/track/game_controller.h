@@ -54,7 +54,8 @@ class GameController : public Component {
   void ON_GAME_END();
   void ChangeWorld();
   void DestroyStartingWorld();
-  void GenerateWeapon();
+  /// Whether a ball flew: none does while paused or when none is left.
+  bool GenerateWeapon();
   void GenerateCoins_FlyMode();
   void GenerateBrokenBarrel();
   void GenerateBrokenPots();

@@ -1,5 +1,6 @@
 #include "services/camera_rig/mixing_camera.h"
 
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 
@@ -13,6 +14,10 @@ Vec3 Swing(Vec3 from, Vec3 to, Vec3 pivot, float t) {
   return Flattened(pivot) +
          Euler(0, heading, 0) * Vec3{0, Lerp(from.y, to.y, t), Lerp(Length(a), Length(b), t)};
 }
+
+// The width of the view's line to what it watches, and the room that it keeps clear about the eye, as it
+// looks through what stands in the way.
+constexpr float kSightRadius = 0.4f, kEyeRoom = 2;
 
 }  // namespace
 
@@ -39,6 +44,27 @@ void MixingCamera::Show(float seconds) {
         .SetRotation(Slerp(first.rotation, second.rotation, eased));
   }
   Ref(object().Get<Camera>())->field_of_view = Lerp(first.field_of_view, second.field_of_view, eased);
+  LookThrough(Lerp(first.aim, second.aim, eased));
+}
+
+void MixingCamera::LookThrough(Vec3 aim) {
+  std::vector<Ref<SeeThrough>> now;
+  const auto take = [&now](const std::vector<Ref<Collider>>& colliders) {
+    for (const Ref<Collider>& collider : colliders) {
+      SeeThrough* fades = collider->object().GetInParents<SeeThrough>();
+      if (fades && std::ranges::find(now, fades, &Ref<SeeThrough>::get) == now.end()) now.emplace_back(fades);
+    }
+  };
+  if (see_through != 0) {
+    const Vec3 eye = object().position();
+    take(Physics::OverlapCapsule(aim, eye, kSightRadius, {see_through}));
+    take(Physics::OverlapSphere(eye, kEyeRoom, {see_through}));
+  }
+  for (const Ref<SeeThrough>& was : in_the_way_) {
+    if (was) was->in_the_way = false;
+  }
+  for (const Ref<SeeThrough>& fades : now) fades->in_the_way = true;
+  in_the_way_ = std::move(now);
 }
 
 }  // namespace vornly

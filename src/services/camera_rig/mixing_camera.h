@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/see_through.h"
 #include "services/camera_rig/virtual_camera.h"
 
 namespace vornly {
@@ -10,6 +11,9 @@ class MixingCamera : public Component {
   std::array<Ref<VirtualCamera>, 2> cameras;
   /// The view swings over to new weights in this many seconds; 0 cuts.
   float blend_time = 0;
+  /// Colliders of these layers that stand between the eye and what it watches fade, with their object's
+  /// `SeeThrough`, rather than hide it.
+  LayerMask see_through = 0;
 
   /// Only their ratio counts.
   void SetWeights(float first, float second);
@@ -18,7 +22,9 @@ class MixingCamera : public Component {
   void OnStart() override { Show(0); }
   void OnLateFrame() override;
   void Show(float seconds);
+  void LookThrough(Vec3 aim);
 
+  std::vector<Ref<SeeThrough>> in_the_way_;
   float balance_ = 0;
   float shown_balance_ = 0;
 };

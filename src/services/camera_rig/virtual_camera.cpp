@@ -21,7 +21,8 @@ float Closing(float lag, float seconds) { return lag > 0 ? 1 - std::exp(-seconds
 }  // namespace
 
 VirtualCamera::Shot VirtualCamera::Advance(float seconds) {
-  Shot shot{object().position(), object().rotation(), field_of_view};
+  Shot shot{object().position(), object().rotation(), field_of_view,
+            object().position() + object().forward()};
   const bool cut = trailed_ != follow.get();
   trailed_ = follow;
   if (follow) {
@@ -34,6 +35,7 @@ VirtualCamera::Shot VirtualCamera::Advance(float seconds) {
   if (look_at) {
     const Vec3 aim = look_at->position() + behind_ + Euler(0, HeadingOf(*look_at), 0) * aim_offset;
     shot.rotation = LookRotation(aim - shot.position);
+    shot.aim = aim;
     if (follow) {
       const float clear = ClearShare(aim, shot.position);
       reach_ = cut || clear < reach_ ? clear : Lerp(reach_, clear, Closing(kRecoveryLag, seconds));

@@ -11,6 +11,7 @@ class VirtualCamera : public Component {
     Vec3 position = kZero;
     Quat rotation = kNoRotation;
     float field_of_view = 40;
+    Vec3 aim = kZero;  // what it watches, or a point ahead
   };
 
   /// With no `follow` it stays where it is, and with no `look_at` it keeps its direction.

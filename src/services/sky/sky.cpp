@@ -11,14 +11,29 @@ namespace vornly {
 namespace {
 
 constexpr int kClouds = 12;
-constexpr float kHalfDay = 12;
+// Dawn is over by the weather panel's morning at 6, and dusk deepens into its night at 20.
+constexpr float kSunrise = 5.5f, kSunset = 19.5f;
+// Rain and snow thinner than a shower are faded as well as sparse, so that what has fallen goes with its
+// weather rather than outlive it by a whole fall.
+constexpr float kFullRain = 1400, kFullSnow = 400;
 // Snow gives back the light of the sky: white by day, moonlit blue by night.
 const Color kSnowGlow = Color::Hex(0xA8B2C0), kNightSnowGlow = Color::Hex(0x34466E);
 
 Color Mix(Color a, Color b, float t) { return Lerp(a, b, Clamp01(t)); }
 
 /// 1 when the sun is high, below 0 at night.
-float SunHeight(float hour) { return std::sin((hour - 6) / kHalfDay * kPi); }
+float SunHeight(float hour) {
+  const float day = kSunset - kSunrise, since_rise = std::fmod(hour - kSunrise + 24, 24.f);
+  return since_rise < day ? std::sin(since_rise / day * kPi)
+                          : -std::sin((since_rise - day) / (24 - day) * kPi);
+}
+
+/// Fades what has already fallen with its weather, and clears it once the weather has gone.
+void LetFall(ParticleSystem& fall, float rate, float full) {
+  fall.rate = rate;
+  fall.tint = kWhite.WithAlpha(Clamp01(rate / full));
+  if (rate == 0) fall.Clear();
+}
 
 AudioSource& Loop(Object& object, std::string_view clip) {
   auto& source = object.Add<AudioSource>();
@@ -254,8 +269,8 @@ void Sky::Dress() {
   }
   for (const std::shared_ptr<Material>& snowy : snow_looks_)
     snowy->emission = Mix(kSnowGlow, kNightSnowGlow, night);
-  rain_->rate = shown_.rain;
-  snow_->rate = shown_.snow;
+  LetFall(*rain_, shown_.rain, kFullRain);
+  LetFall(*snow_, shown_.snow, kFullSnow);
   stars_->tint = kWhite.WithAlpha(night * (1 - grey));
 
   day_sound_->volume = ambient_volume * (1 - night) * (1 - Clamp01(shown_.rain / 400));

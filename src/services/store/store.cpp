@@ -9,12 +9,17 @@
 namespace vornly {
 namespace {
 
-constexpr float kNoticeSeconds = 4;
+constexpr float kNoticeSeconds = 4, kReadingPerLetter = 0.06f;
+constexpr float kNoticeMargins = 12, kWidestNotice = 400;
 
 class Notice : public Component {
+ public:
+  float seconds = kNoticeSeconds;
+
+ private:
   void OnStart() override { StartRoutine(Expire()); }
   Routine Expire() {
-    co_await RealSeconds(kNoticeSeconds);
+    co_await RealSeconds(seconds);
     object().Destroy();
   }
 };
@@ -24,9 +29,25 @@ class Notice : public Component {
 void ShowNotice(const std::string& text) {
   static Ref<Object> shown;
   if (shown) shown->Destroy();
-  shown = Template::Find(kNoticeTemplate).Instantiate();
-  shown->Add<Notice>();
-  Ref(shown->GetInChildren<Text>())->text = text;
+  const Template notice = Template::Find(kNoticeTemplate);
+  if (!notice) return Log::Info("Notice: {}", text);
+  shown = notice.Instantiate();
+  shown->KeepAcrossScenes();
+  shown->Add<Notice>().seconds = std::max(kNoticeSeconds, text.size() * kReadingPerLetter);
+  Text& words = *Ref(shown->GetInChildren<Text>());
+  words.text = text;
+  // Long words widen the panel, and then it grows downward to hold every line.
+  Element& panel = *Ref(words.object().parent()->Get<Element>());
+  const Vec2 room = panel.size();
+  if (words.ContentSize().y + kNoticeMargins > room.y)
+    panel.SetSize({std::max(room.x, kWidestNotice), room.y});
+  panel.SetSize({panel.size().x, words.ContentSize().y + kNoticeMargins});
+  panel.SetOffset(panel.offset() + Vec2{0, (room.y - panel.size().y) / 2});
+}
+
+void ShowKeptNotice(std::string_view what, const std::filesystem::path& kept) {
+  ShowNotice(fmt::format("{}\nThe old file is kept as {}\nin {}", what, kept.filename().string(),
+                         kept.parent_path().string()));
 }
 
 std::string StoreLink(std::string_view app_identifier) {

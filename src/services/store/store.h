@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,10 @@ struct Offer {
 /// Puts the image, or without one the text, in a file in the data folder and opens that.
 void Share(const Offer& offer);
 
-/// Shows these words in the notice for a few seconds, in place of any notice still showing.
+/// Shows these words in the notice, in place of any notice still showing, long enough to read them, across a
+/// change of scene. Without the template they are only logged.
 void ShowNotice(const std::string& text);
+/// Tells the player what could not be read, and where the file is kept now.
+void ShowKeptNotice(std::string_view what, const std::filesystem::path& kept);
 
 }  // namespace vornly

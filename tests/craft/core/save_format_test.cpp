@@ -79,6 +79,77 @@ TEST(SaveFormat, SamplesReadToTheirListedValuesAndSurviveARoundTrip) {
   }
 }
 
+std::string Bytes(auto value) { return {reinterpret_cast<const char*>(&value), sizeof value}; }
+
+/// A string as the stream holds it, after its length in 7-bit groups.
+std::string LengthPrefixed(std::string_view text) {
+  std::string bytes;
+  for (size_t left = text.size(); bytes.empty() || left > 0; left >>= 7)
+    bytes += static_cast<char>((left & 0x7F) | (left > 0x7F ? 0x80 : 0));
+  return bytes + std::string(text);
+}
+
+/// Puts `to` in place of the one `from` in the stream.
+void Swap(std::string& stream, const std::string& from, const std::string& to) {
+  const size_t at = stream.find(from);
+  ASSERT_NE(at, stream.npos) << from;
+  ASSERT_EQ(stream.find(from, at + 1), stream.npos) << from;
+  stream.replace(at, from.size(), to);
+}
+
+/// What a load and a save make of it.
+std::string LoadedAndSaved(std::string_view stream) {
+  const auto data = DecodeSave(stream);
+  data->FixData();
+  return List(*DecodeSave(EncodeSave(*data)));
+}
+
+// Whatever fits in a number or a text is the player's, as the other writer wrote it.
+TEST(SaveFormat, ExtremeValuesComeBackUnchanged) {
+  std::string stream = ReadFixture("saves/played.quarrow");
+  const std::string fox = "\xF0\x9F\xA6\x8A", long_text = std::string(19'996, 'a') + fox;
+  Swap(stream, Bytes(-123456789), Bytes(INT32_MIN));
+  Swap(stream, LengthPrefixed("sownApple001_fruit") + Bytes(1),
+       LengthPrefixed("sownApple001_fruit") + Bytes(INT32_MIN));
+  Swap(stream, LengthPrefixed("builtFire001_fire") + Bytes(6.75f),
+       LengthPrefixed("builtFire001_fire") + Bytes(std::numeric_limits<float>::lowest()));
+  Swap(stream, Bytes(40.5f), Bytes(std::numeric_limits<float>::denorm_min()));
+  Swap(stream, Bytes(8887.5f), Bytes(std::numeric_limits<float>::max()));
+  Swap(stream, Bytes(2.f) + Bytes(0.f) + Bytes(3.f), Bytes(1e7f) + Bytes(-1e9f) + Bytes(3.f));
+  Swap(stream, LengthPrefixed("Café 森"), LengthPrefixed(long_text));
+  Swap(stream, LengthPrefixed("rain"), LengthPrefixed(""));
+  const std::string listing = List(*DecodeSave(stream));
+  for (const std::string& value :
+       std::vector<std::string>{"= -2147483648", "= -3.4028235e+38", "= 1e-45", long_text, "= \"\""})
+    EXPECT_THAT(listing, ::testing::HasSubstr(value));
+  EXPECT_EQ(LoadedAndSaved(stream), listing);
+
+  // Several players and thousands of things on the ground, at the ends of their ranges.
+  PlayerData many;
+  for (int id : {0, 1, 2, INT32_MAX}) {
+    auto& player = *(many.player_characters[id] = std::make_unique<PlayerCharacterData>());
+    player.player_id = id;
+    player.xp = INT32_MIN;
+    player.gold = INT32_MAX;
+    player.attributes[AttributeType::Health] = std::numeric_limits<float>::lowest();
+    player.crafted_count[long_text] = INT32_MAX;
+  }
+  for (int i = 0; i < 5000; ++i) {
+    const std::string uid = fmt::format("drop{}", i);
+    many.dropped_items[uid] = {{uid, i % 2 ? "" : fox, Vec3(i, -1e8f, 1e-40f)},
+                               "stone",
+                               INT32_MAX,
+                               std::numeric_limits<float>::lowest()};
+  }
+  many.unique_ids[""] = 1;
+  many.unique_ids["big"] = INT32_MAX;
+  many.unique_ids["small"] = INT32_MIN;
+  many.unique_strings["empty"] = "";
+  const std::string saved = EncodeSave(many);
+  many.unique_ids.Remove("");
+  EXPECT_EQ(LoadedAndSaved(saved), List(many));
+}
+
 TEST(SaveFormat, RefusesEveryTruncationAndAForeignRoot) {
   const std::string sample = ReadFixture("saves/played.quarrow");
   for (size_t size = 0; size < sample.size(); ++size)

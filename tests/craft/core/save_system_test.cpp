@@ -1,5 +1,6 @@
 #include "craft/core/save/save_system.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,74 @@ TEST_F(Saves, AnUnreadableOneIsKeptAndTheSceneStartsAnew) {
   EXPECT_EQ(ReadFile(FileOf("player").concat(".damaged")), damaged);
 }
 
+// The same game opened twice saves into one folder while a third reads the save.
+TEST_F(Saves, TwoCopiesSavingOnOneFolderNeverShowAReaderAnythingButAWholeSave) {
+  PlayerData& data = PlayerData::Get();
+  for (int i = 0; i < 300; ++i) data.SetCustomInt(fmt::format("bulk{}", i), i);
+  std::vector<pid_t> copies;
+  for (const int day : {5, 6}) {
+    data.day = day;
+    if (const pid_t copy = ::fork(); copy == 0) {
+      int failed = 0;
+      for (int save = 0; save < 150; ++save) failed += !SaveSystem::SaveFile("player", data);
+      ::_exit(failed);
+    } else {
+      copies.push_back(copy);
+    }
+  }
+  int reads = 0, whole = 0;
+  for (int left = 2, status = 0; left > 0;) {
+    if (const auto bytes = ReadFile(FileOf("player"))) {
+      ++reads;
+      try {
+        whole += DecodeSave(*bytes)->day >= 5;
+      } catch (const nrbf::FormatError&) {
+      }
+    }
+    if (::waitpid(-1, &status, WNOHANG) > 0) {
+      --left;
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed saves: " << WEXITSTATUS(status);
+    }
+  }
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(whole, reads);
+
+  // What writers leave when they die goes at the next save; a living writer's draft stays.
+  const auto draft = [&](const std::string& writer) { return FileOf("player").concat(writer + ".draft"); };
+  const std::vector<std::string> dead = {"", fmt::format(".{}.0", copies[0]),
+                                         fmt::format(".{}.3", copies[1])};
+  const std::string living = fmt::format(".{}.1", ::getppid());
+  for (const std::string& writer : {dead[0], dead[1], dead[2], living}) {
+    ASSERT_FALSE(WriteFileSafely(draft(writer), "half"));
+  }
+  ASSERT_TRUE(SaveSystem::SaveFile("player", data));
+  for (const std::string& writer : dead) EXPECT_FALSE(std::filesystem::exists(draft(writer))) << writer;
+  EXPECT_TRUE(std::filesystem::exists(draft(living)));
+}
+
+// A file that no game can have made is refused unread, even under a memory limit, and set aside once.
+TEST_F(Saves, AMonstrousSaveIsRefusedAtOnceAndKept) {
+  constexpr off_t kSize = off_t{5} << 30;
+  ASSERT_FALSE(WriteFileSafely(FileOf("player"), ""));
+  std::filesystem::resize_file(FileOf("player"), kSize);
+  PlayerData::Unload();
+  if (::fork() == 0) {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    const rlimit limit{rlim_t{3} << 30, rlim_t{3} << 30};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
+    bool fine = true;
+    for (int get = 0; get < 5; ++get) fine &= PlayerData::Get().IsNewGame();
+    fine &= log.TakeErrors("Error Loading Data player: it is larger than any save") == 1;
+    ::_exit(fine && log.TakeErrors() == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ::wait(&status);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(std::filesystem::exists(FileOf("player")));
+  EXPECT_EQ(std::filesystem::file_size(FileOf("player").concat(".damaged")), kSize);
+}
+
 TEST_F(Saves, AnInvalidNameTouchesNothing) {
   ASSERT_FALSE(WriteFileSafely(FileOf("a.b"), "kept"));
   for (const std::string& name : std::vector<std::string>{"", " \t", "a.b", "../up", "a/b", {"a\0b", 3}}) {
@@ -123,24 +192,28 @@ TEST_F(Saves, AnInvalidNameTouchesNothing) {
   EXPECT_EQ(PlayerData::GetLastSave(), "player");
 }
 
-TEST_F(Saves, ValuesThatNoGameReachesAreMendedAndUnknownIdsKept) {
+TEST_F(Saves, OnlyWhatWouldBreakPlayIsMendedAndUnknownIdsAreKept) {
   PlayerData& data = PlayerData::Get();
-  data.day = INT32_MAX;
+  data.day = INT32_MIN;
   data.day_time = NAN;
   data.AddDroppedItem("wood", "Field", {INFINITY, 0, 0}, 1, 0);
   data.AddDroppedItem("wood", "Field", kZero, -3, 0);
   data.AddDroppedItem("unicorn", "Field", kZero, 1, NAN, "kept");
+  data.AddConstruction("chest", "Field", kZero, Quat(NAN, 0, 0, 0), 0);
   data.GetInventory(InventoryType::Storage, "chest")->AddItem("unicorn", INT32_MAX, 0, "horn");
   data.SetCustomFloat("fire", NAN);
+  data.SetCustomFloat("far", -INFINITY);
   SaveAndLoad();
 
   PlayerData& loaded = PlayerData::Get();
   EXPECT_NEAR(loaded.day_time, 6, 0.1f);
-  EXPECT_LT(loaded.day, INT32_MAX);
+  EXPECT_EQ(loaded.day, 1);
   EXPECT_EQ(loaded.dropped_items.size(), 1);
-  EXPECT_TRUE(loaded.GetDroppedItem("kept"));
-  EXPECT_TRUE(InventoryData::Get(InventoryType::Storage, "chest")->HasItem("unicorn"));
-  EXPECT_EQ(loaded.GetCustomFloat("fire"), 0);
+  EXPECT_EQ(loaded.GetDroppedItem("kept")->durability, 0);
+  EXPECT_EQ(begin(loaded.built_constructions)->second.rot, kNoRotation);
+  EXPECT_TRUE(InventoryData::Get(InventoryType::Storage, "chest")->HasItem("unicorn", INT32_MAX));
+  EXPECT_FALSE(loaded.unique_floats.Contains("fire"));
+  EXPECT_EQ(loaded.GetCustomFloat("far"), -INFINITY);
 }
 
 }  // namespace

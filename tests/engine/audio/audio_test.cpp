@@ -64,6 +64,26 @@ TEST_F(AudioTest, GroupVolumesGoFromSilenceToTheLimiter) {
   EXPECT_FALSE(LoudSpan(heard, 2.1f));
 }
 
+// A game that hushes everything hushes the sounds that belong to nothing too, and nonsense hushes rather than
+// deafens.
+TEST_F(AudioTest, TheWholeVolumeHushesEverySound) {
+  source.loop = true;
+  source.Play();
+  for (const float hush : {0.f, NAN, -1.f}) {
+    Audio::SetVolume(hush);
+    RunSeconds(0.1f);
+    Audio::StartRecording();
+    Audio::Play(std::make_shared<AudioClip>(Tone(660, 0.3f)));
+    RunSeconds(0.5f);
+    EXPECT_LT(Peak(heard), 1e-3f) << hush;
+  }
+  Audio::SetVolume(1);
+  RunSeconds(0.1f);
+  Audio::StartRecording();
+  RunSeconds(0.2f);
+  EXPECT_GT(Peak(heard), 0.1f);
+}
+
 TEST_F(AudioTest, TheMicrophoneHearsTheRoomAtItsOwnRateAndWraps) {
   const Asset<AudioClip> capture = Microphone::Start(true, 1, 10000);
   Microphone::PlayInRoom(Tone(300, 2));

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/gpu/device.h"
 #include "plays/play_test.h"
 #include "support/heap.h"
@@ -33,9 +35,16 @@ TEST_F(SoakTest, GoingRoundTheGamesGrowsNothing) {
             std::max(warm.bytes, now.bytes)};
   }
   const size_t warm_heap = HeapBytes();
-  for (int i = 0; i < 15; ++i) round();
-
-  const Gpu::LiveObjects last = Gpu::CountLiveObjects();
+  // A scene left behind stays through every later round, while what a frame draws comes and goes with what
+  // is on screen (the sky's random hour among it): the least of the last rounds must keep under the mark.
+  Gpu::LiveObjects last{INT_MAX, INT_MAX, SIZE_MAX};
+  for (int i = 0; i < 15; ++i) {
+    round();
+    if (i < 12) continue;
+    const Gpu::LiveObjects now = Gpu::CountLiveObjects();
+    last = {std::min(last.buffers, now.buffers), std::min(last.textures, now.textures),
+            std::min(last.bytes, now.bytes)};
+  }
   EXPECT_LE(last.buffers, warm.buffers);
   EXPECT_LE(last.textures, warm.textures);
   EXPECT_LE(last.bytes, warm.bytes);

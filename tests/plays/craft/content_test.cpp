@@ -9,6 +9,8 @@
 #include "craft/world/objects/destructible.h"
 #include "craft/world/objects/plant.h"
 #include "craft/world/objects/regrowth.h"
+#include "craft/world/objects/spawnable.h"
+#include "craft/world/tooltip_target.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/find.h"
 #include "plays/craft/craft_play_test.h"
@@ -136,6 +138,32 @@ TEST_F(Content, EachThingHasAModelAnIconAndWords) {
         << built->id;
   for (const PlantData* plant : PlantData::GetAll())
     EXPECT_TRUE(plant->plant_prefab && !plant->title.empty() && !plant->desc.empty()) << plant->id;
+}
+
+// A tap on a plant, a rock, a dig spot, a hive or a nest shows a card, as one on an item, a building or a
+// creature does: everything in the scenes that has words to say carries a card that says them.
+TEST_F(Content, EveryThingWithWordsHasACard) {
+  int things = 0;
+  for (const char* scene : {"Meadow", "Wilds", "Cave"}) {
+    Scenes::Load(scene);
+    Wait(1);
+    for (Object* root : RootObjects()) {
+      for (const Selectable* select : root->GetAllInChildren<Selectable>(Search::All)) {
+        const Object& thing = select->object();
+        const auto* kind = thing.Get<Craftable>();
+        const bool described = kind && kind->GetData() && !kind->GetData()->desc.empty();
+        const bool surface = select->type == SelectableType::InteractSurface;  // water, tapped to drink
+        const bool wild = thing.Get<Spawnable>() || (thing.Get<ItemProvider>() && !surface);
+        if (!described && !wild) continue;
+        ++things;
+        const TooltipTarget* card = thing.Get<TooltipTarget>();
+        ASSERT_TRUE(card) << scene << ": " << thing.name;
+        EXPECT_TRUE(described || (!card->title.empty() && !card->text.empty()))
+            << scene << ": " << thing.name;
+      }
+    }
+  }
+  EXPECT_GT(things, 100);
 }
 
 // Starting from what a new game holds and what the scenes offer, and growing by what every reached thing

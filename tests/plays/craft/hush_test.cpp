@@ -6,25 +6,29 @@
 namespace vornly::testing {
 namespace {
 
-// The pause menu's speaker silences everything, the crackle of a fire and the crickets of the night too, and
-// brings it all back.
-TEST_F(CraftPlayTest, TheSpeakerButtonHushesEveryLoopAndBringsItBack) {
+// The pause menu's speaker silences everything: the crackle of a fire, the crickets of the night and the
+// buttons' clicks, and brings it all back.
+TEST_F(CraftPlayTest, TheSpeakerButtonHushesEverySoundAndBringsItBack) {
   Launch("Meadow");
   Wait(1);
   PlayerData::Get().day_time = 23;
   FireBeside();
-  const auto heard = [&] {
+  const auto heard = [&](const std::string& taps) {
     Audio::StartRecording();
-    Wait(3);
+    Play(taps + "wait 3");
     return Peak(Audio::Recording());
   };
-  EXPECT_GT(heard(), 0.05f);
+  // Each of them clicks.
+  const std::string buttons =
+      "tap Resume\nwait 0.5\ntap Craft\nwait 0.5\ntap Category1\nwait 0.5\ntap Recipe1\nwait 0.5\n"
+      "tap Make\nwait 0.5\ntap Craft\nwait 0.5\ntap Pause\nwait 0.5\n";
+  EXPECT_GT(heard(""), 0.05f);
 
-  Play("tap Pause\nwait 0.5\ntap Speaker\nwait 0.3\ntap Resume\nwait 0.5");
-  EXPECT_LT(heard(), 0.001f) << "hushed";
+  Play("tap Pause\nwait 0.5\ntap Speaker\nwait 0.3");
+  EXPECT_LT(heard(buttons), 0.001f) << "hushed";
 
-  Play("tap Pause\nwait 0.5\ntap Speaker\nwait 0.3\ntap Resume\nwait 0.5");
-  EXPECT_GT(heard(), 0.05f) << "back";
+  Play("tap Speaker\nwait 0.3");
+  EXPECT_GT(heard("tap Resume\nwait 0.5\n"), 0.05f) << "back";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "craft/core/the_game.h"
 #include "craft/core/unique_id.h"
+#include "craft/ui/selectors/action_selector.h"
+#include "craft/world/effects/item_billboards.h"
 #include "craft/world/objects/construction.h"
 #include "drive/targets.h"
+#include "engine/input/feed.h"
 #include "engine/render/camera.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text.h"
@@ -29,7 +32,29 @@ class Layout : public CraftPlayTest {
     }
     return menu;
   }
+  /// Where the buttons of the menu that stands in the world are.
+  static Rect WorldMenu() {
+    Rect menu;
+    for (const char* button : {"Action1", "Action2", "Action3"}) {
+      for (const Object* found : drive::FindActive(button)) {
+        if (found->GetInParents<ActionSelector>())
+          menu = menu.empty() ? found->Get<Element>()->ScreenRect()
+                              : menu.Union(found->Get<Element>()->ScreenRect());
+      }
+    }
+    return menu;
+  }
   static bool Apart(const Rect& one, const Rect& other) { return one.Intersection(other).empty(); }
+
+  /// The share of the pixels in `area` that pass.
+  static float ShareOf(const Rect& area, const std::function<bool(int x, int y)>& passes) {
+    int count = 0, passed = 0;
+    for (int y = CeilToInt(area.min().y); y < FloorToInt(area.max().y); ++y) {
+      for (int x = CeilToInt(area.min().x); x < FloorToInt(area.max().x); ++x, ++count)
+        passed += passes(x, y);
+    }
+    return count ? static_cast<float>(passed) / count : 0;
+  }
 
   void Press(const std::string& name) {
     const Vec2 at = drive::ScreenPositionOf(name);
@@ -75,6 +100,62 @@ TEST_F(Layout, TheTooltipStandsClearOfTheGear) {
   Wait(1);
   ASSERT_FALSE(At("Tooltip/Illustrated").empty());
   EXPECT_TRUE(Apart(At("Tooltip/Illustrated"), At("Equipment")));
+}
+
+// A thing's card stands clear of the menu that opens beside it, and of the clock and the pause button,
+// wherever the thing stands on the screen; and the menu is seen in front of the thing.
+TEST_F(Layout, TheCardOfAThingStandsClearOfItsMenuAndTheButtons) {
+  for (const auto& [offset, where] : {std::pair{Vec3{2, 0, 1}, "beside"},
+                                      {Vec3{3, 0, 4}, "up under the clock"},
+                                      {Vec3{-4, 0, 3}, "up to the left"}}) {
+    const Ref<Object> well =
+        Construction::Create(ConstructionData::Get("well"), Player().GetPosition() + offset)->object();
+    Wait(0.5f);
+    TapWorld(well->position() + kUp * 1.8f);  // on its roof
+    ASSERT_TRUE(Until([] { return !WorldMenu().empty() && !At("Tooltip/Illustrated").empty(); }, 20))
+        << where;
+    Wait(0.5f);
+    const Rect card = At("Tooltip/Illustrated");
+    for (const char* part : {"Clock", "Pause"}) EXPECT_TRUE(Apart(card, At(part))) << part << where;
+    EXPECT_TRUE(Apart(card, WorldMenu())) << where;
+
+    const Bitmap shot = driver->Shot();
+    const auto orange = [&](int x, int y) {
+      const Bitmap::Pixel pixel = shot.at(x, y);
+      return pixel.r > 200 && pixel.g > 100 && pixel.g < 190 && pixel.b < 120;
+    };
+    EXPECT_GT(ShareOf(WorldMenu(), orange), 0.5f) << "the well hides its menu, " << where;
+    well->DestroyNow();
+    Wait(0.5f);
+  }
+}
+
+// A dragged item is seen over the bar that it crosses, and the selected one stands in the world.
+TEST_F(Layout, TheHeldItemIsSeenOverTheBar) {
+  const Vec2 from = drive::ScreenPositionOf("Inventory/Slot1"),
+             over = drive::ScreenPositionOf("Inventory/Slot6");
+  const Rect slot = At("Inventory/Slot6");
+  const Bitmap before = driver->Shot();
+  Input::FeedFingerDown(0, from);
+  for (int step = 1; step <= 10; ++step) {
+    Input::FeedFingerMove(0, Lerp(from, over, step / 10.f));
+    driver->RunFrames();
+  }
+  driver->RunFrames(5);
+  const Bitmap held = driver->Shot();
+  Input::FeedFingerUp(0, from);
+  driver->RunFrames();
+  const auto changed = [&](int x, int y) {
+    const Bitmap::Pixel was = before.at(x, y), now = held.at(x, y);
+    return std::abs(was.r - now.r) + std::abs(was.g - now.g) + std::abs(was.b - now.b) > 60;
+  };
+  EXPECT_GT(ShareOf(slot, changed), 0.2f) << "the item hides under the bar";
+
+  Play("tap Inventory/Slot1\nwait 0.5");
+  const ItemSelectedFX* selected = ItemSelectedFX::Get();
+  ASSERT_TRUE(selected);
+  ASSERT_TRUE(selected->icon_group && selected->icon_group->active());
+  EXPECT_EQ(selected->icon->sprite, Bar().GetItemData(0)->icon);
 }
 
 // Escape first closes the chest, and only the next press pauses.

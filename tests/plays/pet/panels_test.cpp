@@ -62,6 +62,19 @@ TEST_F(PanelsTest, APhotoWaitsForTheGameAndIsSavedAsAPictureThatDecodes) {
   EXPECT_EQ(Photos(data_folder.path()).size(), 2u);
 }
 
+// Photos taken within one second share a name; none of them may take another's place.
+TEST_F(PanelsTest, QuickPhotosAreEachTheirOwnFile) {
+  Photo().includeDate = false;
+  for (int photo = 0; photo < 3; ++photo) Play("tap Photo\ntap Save");
+  std::vector<std::string> names;
+  for (const auto& path : Photos(data_folder.path())) names.push_back(path.filename());
+  std::ranges::sort(names);
+  const std::string name = Photo().FileName(Camera::Main(), {});
+  const std::string stem = name.substr(0, name.size() - 4);
+  EXPECT_THAT(names, ::testing::ElementsAre(stem + "-2.png", stem + "-3.png", name));
+  EXPECT_EQ(log.Count("Saved the photo"), 3);
+}
+
 TEST_F(PanelsTest, APhotosNameSaysWhoTookItWhenAndHowLarge) {
   ScreenShotControl photo;
   photo.customName = "vornly";

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ranges>
+#include <sstream>
 
 #include "engine/core/json.h"
 #include "plays/pet/speech.h"
@@ -78,6 +79,74 @@ TEST_F(RealWindowTest, ResizingHidingAndShowingTheWindowAtAnyMomentIsHarmless) {
       << Read("errors");
   EXPECT_THAT(GameErrors(), ::testing::Not(::testing::HasSubstr("rror")));
 }
+
+/// Taps Craft in the pet's meadow, then the pause button and Save, then the way back to the pet, and Craft
+/// once more: each where the game's own list of controls says it is in the window as it now lies. After each
+/// turn the window's corner, size and the shape it should have go to "placed".
+constexpr char kTurnPlay[] = R"sh(
+  set -euo pipefail
+  drive=$(dirname $game)/vornly-drive
+  # Fractions of the screen from its bottom-left corner; the pause menu's choices show once it is open.
+  spot() { printf "wait 1\n$2list\n" | $drive --data-dir spots --scene $1 --no-draw - | awk -v n=$3 '$1 == n {print $2, $3; exit}'; }
+  export craft=$(spot MainScene "" Craft) pause=$(spot Meadow "" Pause)
+  export save=$(spot Meadow "tap Pause\nwait 1\n" Save) back=$(spot Meadow "tap Pause\nwait 1\n" Exit)
+  cat >play <<'END'
+    $game --data-dir data --scene MainScene --shader-level 40 &
+    for _ in $(seq 300); do window=$(xdotool search --name "^Vornly" | head -n 1); [[ -z $window ]] || break; sleep 0.1; done
+    place() { eval "$(xdotool getwindowgeometry --shell $window)"; }
+    shape() { place; ((WIDTH > HEIGHT)) && echo landscape || echo portrait; }
+    tap() {
+      place
+      xdotool mousemove $(awk -v f="$1" -v x=$X -v y=$Y -v w=$WIDTH -v h=$HEIGHT \
+        'BEGIN { split(f, s, " "); printf "%d %d", x + s[1] * w, y + (1 - s[2]) * h }') click 1
+    }
+    # A tap that comes while a scene still loads is lost, so each is tried again until it shows.
+    turn() {
+      for _ in $(seq 4); do
+        tap "$1"
+        for _ in $(seq 200); do [[ $(shape) == $2 ]] && break 2; sleep 0.1; done
+      done
+      sleep 1 && place && echo $X $Y $WIDTH $HEIGHT $2 >>placed
+    }
+    save() {
+      for _ in $(seq 20); do [[ -s data/player.quarrow ]] && return; tap "$pause"; sleep 1; tap "$save"; sleep 1; done
+    }
+    sleep 5
+    turn "$craft" landscape; save; turn "$back" portrait; sleep 3; turn "$craft" landscape
+    kill -TERM $! && wait $!
+END
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${display}x24" bash -e play
+)sh";
+
+/// A display of this size, in pixels.
+class WindowTurnTest : public RealWindowTest, public ::testing::WithParamInterface<IVec2> {};
+
+// The window turns to landscape and back again wholly on the display, in its new shape, and the buttons at
+// its edges answer a finger where they now show.
+TEST_P(WindowTurnTest, TurningTheWindowKeepsItWhollyOnTheDisplayWithItsButtonsWhereTheyShow) {
+  const IVec2 display = GetParam();
+  ASSERT_EQ(Run(fmt::format("display={}x{}\n{}", display.x, display.y, kTurnPlay)), 0) << Read("errors");
+  EXPECT_TRUE(fs::exists(folder.path() / "data/player.quarrow")) << "the pause menu's Save was not reached";
+  EXPECT_THAT(GameErrors(), ::testing::Not(::testing::HasSubstr("rror")));
+
+  std::istringstream placed(Read("placed"));
+  std::vector<std::string> shapes;
+  for (IVec2 corner, size; placed >> corner.x >> corner.y >> size.x >> size.y >> shapes.emplace_back();) {
+    SCOPED_TRACE(fmt::format("{} at ({}, {}), {} x {}", shapes.back(), corner.x, corner.y, size.x, size.y));
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(corner, IVec2{0})) &&
+                glm::all(glm::lessThanEqual(corner + size, display)));
+    EXPECT_NEAR(static_cast<float>(size.x) / size.y, shapes.back() == "landscape" ? 800.f / 480 : 480.f / 800,
+                0.01f);
+  }
+  shapes.pop_back();
+  EXPECT_THAT(shapes, ::testing::ElementsAre("landscape", "portrait", "landscape"));
+}
+
+// A square desktop, and one a phone's size.
+INSTANTIATE_TEST_SUITE_P(Displays, WindowTurnTest, ::testing::Values(IVec2{800, 800}, IVec2{480, 800}),
+                         [](const auto& display) {
+                           return fmt::format("{}x{}", display.param.x, display.param.y);
+                         });
 
 // Installed, it runs from another folder with the assets it was installed with, and the desktop knows it.
 TEST_F(RealWindowTest, TheInstalledGameFindsItsAssetsFromAnyFolder) {

@@ -1,3 +1,4 @@
+#include "app/shell/audio_manager.h"
 #include "app/shell/ui_main_scene.h"
 #include "app/talk/repeat_state_machine.h"
 #include "app/walk/animals_ai.h"
@@ -6,6 +7,7 @@
 #include "app/walk/foot_step_trigger.h"
 #include "app/walk/mining_trolley.h"
 #include "app/walk/water_surface.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/input/feed.h"
@@ -13,9 +15,11 @@
 #include "engine/render/environment.h"
 #include "engine/render/flare_layer.h"
 #include "engine/render/light.h"
+#include "engine/render/see_through.h"
 #include "engine/scene/find.h"
 #include "plays/pet/speech.h"
 #include "plays/play_test.h"
+#include "support/sound_analysis.h"
 
 namespace vornly::testing {
 namespace {
@@ -43,6 +47,29 @@ class WalkTest : public PlayTest {
   static void StandBefore(Vec3 place, float distance) {
     const Vec3 toward = Normalized(Flattened(place - Pet().position()));
     Pet().SetPosition(place - toward * distance + kUp * 0.2f).SetRotation(LookRotation(toward));
+  }
+
+  /// The prop of the setting that stands nearest a place.
+  static Object& PropNear(Vec2 place) {
+    Object* nearest = nullptr;
+    for (Object* prop : FindObject("Meadow")->children()) {
+      const Vec3 at = prop->position();
+      if (!nearest || Distance(Vec2(at.x, at.z), place) <
+                          Distance(Vec2(nearest->position().x, nearest->position().z), place))
+        nearest = prop;
+    }
+    return *nearest;
+  }
+
+  /// Holds a key down for some frames, and tells what happens after each.
+  void Hold(
+      Key key, int frames, const std::function<void()>& after_each = [] {}) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Input::Feed(key, true);
+      Wait(1 / 45.f);
+      after_each();
+    }
+    Input::Feed(key, false);
   }
 
   /// Steers by the keys as a player would, turning toward the place and then running at it, until the pet is
@@ -260,6 +287,116 @@ TEST_F(WalkTest, ABumpedAnimalFlinchesOnlyWhileThePetWalks) {
   Pet().SetPosition(animal.object().position() + Vec3{0, 0.2f, -1});
   Wait(0.5f);
   EXPECT_NE(animal.CurrentState, AIState::Hit) << "talking";
+}
+
+TEST_F(WalkTest, PushingIntoAWandererForASecondGivesOneCryAndTheWholeFlinch) {
+  GoWalking();
+  auto& chicken = *Ref(FindObject("Chicken"))->Get<AnimalsAI>();
+  chicken.MaxIdleTime = 1000;
+  chicken.EnterIdle();
+  // A click of its own, alone in the room, so that each cry can be counted.
+  chicken.HitClip = std::make_shared<AudioClip>(Tone(1000, 0.01f));
+  for (AudioSource* source : FindAllInScene<AudioSource>(Search::All))
+    source->mute = source != AudioManager::Instance->AudioSet.get();
+
+  // From the side away from the friend that stands nearby.
+  const Vec3 at = chicken.object().position();
+  const Vec3 beyond = Normalized(Flattened(at - FindObject("Cat_1")->position()));
+  Pet().SetPosition(at + beyond * 2.f + kUp * 0.2f).SetRotation(LookRotation(-beyond));
+  Wait(0.2f);
+  Audio::StartRecording();
+  bool flinched = false, left_early = false;
+  for (int frame = 0; frame < 70; ++frame) {  // running at it, then pushing against it for a second
+    Input::Feed(Key::W, true);
+    Wait(1 / 45.f);
+    const bool flinching = chicken.object().Get<Animator>()->IsIn("Get_Hit");
+    flinched |= flinching;
+    left_early |= flinching && chicken.CurrentState != AIState::Hit;
+  }
+  Input::Feed(Key::W, false);
+  Wait(0.3f);
+
+  EXPECT_TRUE(flinched);
+  EXPECT_FALSE(left_early) << "it stays hit until the flinch is over";
+  EXPECT_EQ(Onsets(Audio::Recording()), 1);
+}
+
+TEST_F(WalkTest, TheFenceTreesRocksAndBushesStopThePetAndItSlidesAlong) {
+  GoWalking();
+  // Backwards into the fence behind the start, at a slant.
+  Pet().SetRotation(LookRotation({-0.4f, 0, 1}));
+  const float start_x = Pet().position().x;
+  Hold(Key::S, 110);
+  EXPECT_GT(Pet().position().z, -6.5f + 0.1f + 0.5f) << "the fence stops it";
+  EXPECT_GT(Pet().position().x - start_x, 1) << "and it slides along";
+
+  struct Case {
+    const char* scene;
+    Vec2 prop;
+    float reach;  // from the prop's middle to the pet's, at the least
+  };
+  for (const auto& [scene, prop, reach] :
+       {Case{"MainScene", {17, -6}, 2.7f}, Case{"MainScene", {-5, 14}, 1},
+        Case{"MainScene", {-7.5f, 5}, 1.1f}, Case{"MainScene", {14.5f, 10}, 1.5f},
+        Case{"MainScene2", {-5, 15}, 2.7f}}) {
+    if (Scenes::ActiveName() != scene) {
+      Play("tap Talk\nwait 1\ntap Forest\nuntil scene MainScene2\nwait 1");
+      GoWalking();
+    }
+    const Vec3 middle = PropNear(prop).position();
+    // At it, a little to one side, so that it glances off.
+    Pet().SetPosition(middle - kForward * (reach + 2) + kRight * (reach * 0.4f) + kUp * 0.3f);
+    Pet().SetRotation(LookRotation(kForward));
+    float nearest = 1e6f;
+    Hold(Key::W, 100,
+         [&] { nearest = std::min(nearest, Distance(Flattened(Pet().position()), Flattened(middle))); });
+    EXPECT_GT(nearest, reach - 0.1f) << scene << " " << prop.x << " " << prop.y;
+    EXPECT_GT(Pet().position().z, middle.z) << "it slides round " << prop.x << " " << prop.y;
+  }
+}
+
+TEST_F(WalkTest, TheCameraKeepsThePetInSightThroughTurnsTreesAndAFriendCloseBehind) {
+  GoWalking();
+  const Object& eye = Camera::Main()->object();
+  const LayerMask see_through = eye.Get<MixingCamera>()->see_through;
+  const auto aim = [] { return Pet().position() + kUp * 1.5f; };
+  const float usual = Distance(eye.position(), aim());
+  std::vector<SeeThrough*> hiding_before;
+  const auto check = [&] {
+    EXPECT_GT(Distance(eye.position(), aim()), 0.75f * usual) << "it does not lunge";
+    // Whatever stands in the line of sight, or around the eye, fades from the next frame on.
+    const Vec3 from = eye.position(), to = aim();
+    std::vector<Ref<Collider>> hits = Physics::OverlapSphere(from, 0.2f, {see_through});
+    for (const Hit& hit :
+         Physics::RayCastAll({from, to - from}, Distance(from, to), {MaskOf(kDefaultLayer) | see_through}))
+      if (hit.object().tag != "Player") hits.push_back(hit.collider);
+    std::vector<SeeThrough*> hiding;
+    for (const Ref<Collider>& collider : hits) {
+      SeeThrough* fades = collider->object().GetInParents<SeeThrough>();
+      ASSERT_TRUE(fades) << "hidden by " << collider->object().name;
+      if (std::ranges::count(hiding_before, fades)) {
+        EXPECT_LT(fades->shown(), 1) << fades->object().name;
+      }
+      hiding.push_back(fades);
+    }
+    hiding_before = std::move(hiding);
+  };
+  // Round to the fence and the trees behind the start, along them into a bush, and round again.
+  Hold(Key::D, 45, check);
+  Hold(Key::W, 45, check);
+  Hold(Key::A, 25, check);
+  Hold(Key::W, 90, check);
+  Hold(Key::D, 60, check);
+  Hold(Key::W, 90, check);
+
+  // Walking on from just before a friend, which then stands between the camera and the pet.
+  const Object& cat = *FindObject("Cat_1");
+  const Vec3 away = Normalized(Flattened(cat.position() - FindObject("Bear_2")->position()));
+  Pet().SetPosition(cat.position() + away * 1.4f + kUp * 0.2f).SetRotation(LookRotation(away));
+  Wait(1.5f);
+  Hold(Key::W, 20, check);
+  Hold(Key::D, 20, check);
+  EXPECT_FALSE(IsActive("FriendPanel")) << "the friend was not bumped";
 }
 
 }  // namespace

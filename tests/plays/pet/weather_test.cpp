@@ -64,6 +64,38 @@ TEST_F(WeatherTest, TheSliderSetsTheHourAndShowsItsPeriod) {
   EXPECT_LT(TheSky().Night(), 0.01f);
 }
 
+TEST_F(WeatherTest, SnowStopsWithItsWeather) {
+  Start();
+  const auto& snow = *Ref(TheSky().object().FindChild("Weather")->FindChild("Snow"))->Get<ParticleSystem>();
+  for (const char* next : {"Clear", "Stormy"}) {
+    Play("tap Weather\ntap Snow\ntap WeatherPanel/Close\nwait 6");
+    ASSERT_FALSE(snow.particles().empty());
+    Play(fmt::format("tap Weather\ntap {}\ntap WeatherPanel/Close", next));
+    Wait(1);
+    EXPECT_EQ(TheSky().season(), Season::Spring) << next;
+    EXPECT_LT(snow.tint.a, 1) << "what has fallen fades at once";
+    Wait(4);
+    EXPECT_TRUE(snow.particles().empty()) << next;
+  }
+}
+
+TEST_F(WeatherTest, EachPeriodOfTheDayLooksLikeIt) {
+  Start();
+  Play("tap Time");
+  struct Case {
+    float hour;
+    int period;
+    bool night;
+  };
+  for (const auto& [hour, period, night] :
+       {Case{3, 3, true}, Case{5, 3, true}, Case{6, 0, false}, Case{11, 1, false}, Case{15, 2, false},
+        Case{19, 2, false}, Case{20, 3, true}, Case{23, 3, true}}) {
+    Panel().sliderTime->SetValue(hour / 24);
+    EXPECT_TRUE(Panel().TimeToggles[period]->is_on()) << hour;
+    EXPECT_EQ(TheSky().Night() > 0.5f, night) << hour << " " << TheSky().Night();
+  }
+}
+
 TEST_F(WeatherTest, AStoredWeatherOutOfRangeCrashesNothing) {
   Start(R"({"WeatherID": 42, "IsAutoWeather": 1})");
   EXPECT_EQ(TheSky().weather(), 0);

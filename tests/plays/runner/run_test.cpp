@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/host/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -155,8 +156,13 @@ TEST_F(RunTest, ContinuingCostsFiftyCoinsAndTheRoadFillsAgain) {
   EXPECT_TRUE(IsActive("NotEnoughCoins"));
   EXPECT_EQ(Settings::GetInt("TotalCoins"), 49);
 
-  Play("tap NotEnoughCoins/Okay\nwait 1");
-  EXPECT_TRUE(IsActive("EndMenu"));
+  // The way back leaves the video on offer, and the offer's clock still ends the run when it runs out.
+  Play("wait 1\ntap NotEnoughCoins/Back\nwait 1");
+  EXPECT_FALSE(IsActive("NotEnoughCoins"));
+  ASSERT_TRUE(IsActive("ContinueMenu/YesBtn"));
+  EXPECT_TRUE(IsDown());
+  ASSERT_TRUE(Until([] { return IsActive("EndMenu"); }, 7));
+  EXPECT_FALSE(IsActive("ContinueMenu"));
   Wait(3);
   EXPECT_EQ(Settings::GetInt("TotalCoins"), 49 + Screen().inGameCoinCount);
   EXPECT_EQ(Settings::GetInt("PlayTimeNum"), 2);
@@ -269,6 +275,49 @@ TEST_F(RunTest, AThrownBallBreaksABarrelBeforeTheRunnerGetsThere) {
   EXPECT_EQ(Player().barrelPotTouche_Count, 0);
   EXPECT_EQ(Settings::GetInt("DailyMissionDestroyBarrelCount"), -1);
 }
+
+// The count on the button follows each ball, and a throw with none left neither throws nor sounds.
+TEST_F(RunTest, TheThrowButtonCountsTheBallsLeftAndAnEmptyThrowIsSilent) {
+  options.record = true;
+  StartEmpty(R"({"tutorials": 2, "MusicOn": 0})");
+  const Text& left = *Screen().ProjectileCountText;
+  EXPECT_EQ(left.text, "20");
+  const auto loudest = [&] {
+    Audio::StartRecording();
+    Tap("Throw");
+    Wait(0.5f);
+    float peak = 0;
+    for (const float sample : Audio::Recording().samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+  };
+  const float thrown = loudest();
+  EXPECT_EQ(left.text, "19");
+  ASSERT_GT(thrown, 0.05f);
+
+  GameController::Static->TotalProjectileCount = 1;
+  loudest();
+  EXPECT_EQ(left.text, "0");
+  EXPECT_LT(loudest(), thrown * 0.1f);
+  EXPECT_EQ(GameController::Static->TotalProjectileCount, 0);
+  EXPECT_EQ(left.text, "0");
+}
+
+/// Two seconds into the scene the best distance shows, over the countdown, or over the lesson of the first
+/// runs.
+class BestBannerTest : public RunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BestBannerTest, TheBestDistanceShowsAWhileInEveryRunThatHasOne) {
+  Start(kRoads[0], fmt::format(R"({{"tutorials": {}, "BestDistance": 1234.4}})", GetParam()));
+  const Ref<Object> banner = FindObject("BestBanner");
+  ASSERT_TRUE(banner) << "in the scene from its start";
+  Wait(2.5f);
+  EXPECT_NEAR(banner->local_scale().x, 1, 0.01f);
+  EXPECT_EQ(banner->FindChild("Text")->Get<Text>()->text, "1234");
+  Wait(3);
+  EXPECT_EQ(banner->local_scale().x, 0) << "gone again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, BestBannerTest, ::testing::Values(2, 0));
 
 TEST_F(RunTest, ASecondMultiplierDoesNotDoubleAgainAndItEnds) {
   StartEmpty();

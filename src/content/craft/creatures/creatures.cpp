@@ -11,7 +11,6 @@
 #include "craft/world/creatures/pet.h"
 #include "craft/world/effects/small_effects.h"
 #include "craft/world/scenery/night_air.h"
-#include "craft/world/tooltip_target.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
@@ -36,7 +35,6 @@ Character& AddBeast(Object& beast, const Breed& breed, Asset<AnimatorGraph> grap
   Selectable& select = AddThing(beast, ModelOf(beast), 1.3f + breed.scale, breed.actions);
   select.groups = {Group("wild")};
   beast.FindChild("Model")->SetLocalScale(breed.scale).Add<Animator>().graph = std::move(graph);
-  beast.Add<TooltipTarget>();
   const float radius = 0.8f * breed.scale;
   beast.Add<SphereCollider>().SetRadius(radius).SetCenter(kUp * radius).friction = 0;
   const float tap_radius = radius + 0.35f;

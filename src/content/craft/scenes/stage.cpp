@@ -66,6 +66,7 @@ GameData& AddStage(Vec3 start) {
                    .action_selector = Template::Find("Craft/ActionSelector"),
                    .action_progress = Template::Find("Craft/ActionProgress"),
                    .item_take_fx = Template::Find("Craft/ItemTakeFX"),
+                   .item_select_fx = Template::Find("Craft/ItemSelectedFX"),
                    .item_drag_fx = Template::Find("Craft/ItemDragFX"),
                    .item_merge_fx = Template::Find("Craft/ItemMergeFX")};
   holder.data = {.game_time_mult = 120,  // a day in twelve minutes
@@ -77,6 +78,8 @@ GameData& AddStage(Vec3 start) {
                  .music_playlist = {AudioClip::Load("Music/Craft")}};
 
   AddCamera(Template::Find("Craft/Player").Instantiate(start, Euler(0, 180, 0)));
+  // The interface makes the billboard of a dragged item; that of the selected one stands in the scene.
+  holder.assets.item_select_fx.Instantiate(start);
   return holder.data;
 }
 

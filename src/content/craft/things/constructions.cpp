@@ -11,7 +11,6 @@
 #include "craft/world/objects/construction.h"
 #include "craft/world/objects/regrowth.h"
 #include "craft/world/scenery/grass.h"
-#include "craft/world/tooltip_target.h"
 #include "engine/anim/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -164,7 +163,6 @@ void Register(const std::string& id, float radius, const Ids& actions,
     Selectable& select = AddThing(object, "Craft/Built/" + id, radius + 1.3f, actions);
     select.always_run_scripts = true;
     object.Add<Construction>().data = Catalogue::Need<ConstructionData>(id);
-    object.Add<TooltipTarget>();
     AddBuildable(object, radius).build_fx = Effect("Poof");
     furnish(object, select);
     if (!object.Get<Destructible>()) AddBreakable(object, Stuff::Wood, {});

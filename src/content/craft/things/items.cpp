@@ -5,7 +5,6 @@
 #include "craft/world/devices/influences.h"
 #include "craft/world/effects/small_effects.h"
 #include "craft/world/objects/item.h"
-#include "craft/world/tooltip_target.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
@@ -19,7 +18,6 @@ constexpr float kLooseScale = 1.15f;  // easier to see, and to tap
 void Loose(Object& object, const std::string& id, const std::string& model) {
   AddThing(object, model, 1.2f);
   AddTapArea(object, 0.6f, 0.7f);
-  object.Add<TooltipTarget>();
   auto& item = object.Add<Item>();
   item.data = Catalogue::Need<ItemData>(id);
   item.take_audio = Sound("Take");

@@ -11,7 +11,6 @@
 #include "craft/world/objects/regrowth.h"
 #include "craft/world/scenery/grass.h"
 #include "craft/world/scenery/zones.h"
-#include "craft/world/tooltip_target.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -49,12 +48,14 @@ void Beehive(Object& hive) {
   AddSolid(hive, 0.5f, 1.4f);
   AddStock(hive, {"honey"}, 2, 10);
   AddBees(hive, kUp * 1.1f);
+  Describe(hive, "Beehive", "Tap it for honey. The bees make more.");
 }
 
 void Nest(Object& nest) {
   AddThing(nest, "Craft/Wild/Nest", 1.3f);
   AddTapArea(nest, 0.65f, 0.7f);
   AddStock(nest, {"egg", "egg", "feather"}, 3, 5);
+  Describe(nest, "Nest", "Tap it for eggs and feathers. Birds lay more.");
 }
 
 void TreasureCrate(Object& crate) {
@@ -68,12 +69,10 @@ void Signpost(Object& post) {
   Selectable& select = AddThing(post, "Craft/Wild/Signpost", 2);
   AddSolid(post, 0.15f, 1.4f);
   AddTapArea(post, 0.7f, 1.6f);
-  auto& words = post.Add<TooltipTarget>();
+  auto& words = Describe(post, "Explorer's Tip",
+                         "Drag things from your bar onto the world: wood or food onto a fire, ore onto a "
+                         "furnace, a jug onto water.");
   words.type = TooltipTargetType::Custom;
-  words.title = "Explorer's Tip";
-  words.text =
-      "Drag things from your bar onto the world: wood or food onto a fire, ore onto a furnace, a jug onto "
-      "water.";
   select.onUse.Add(&words, [&words](PlayerCharacter*) {
     if (ReadPanel* panel = ReadPanel::Get(0)) panel->ShowPanel(words.title, words.text);
   });

@@ -76,7 +76,15 @@ Selectable& AddThing(Object& thing, std::string_view model, float reach, const I
   select.use_range = reach;
   select.active_range = kActiveRange;
   select.actions = Named<SAction>(actions);
+  thing.Add<TooltipTarget>();
   return select;
+}
+
+TooltipTarget& Describe(Object& thing, std::string title, std::string text) {
+  auto& card = *thing.Get<TooltipTarget>();
+  card.title = std::move(title);
+  card.text = std::move(text);
+  return card;
 }
 
 void AddSolid(Object& thing, float radius, float height) {

@@ -4,6 +4,7 @@
 #include "craft/world/objects/buildable.h"
 #include "craft/world/objects/destructible.h"
 #include "craft/world/selectable.h"
+#include "craft/world/tooltip_target.h"
 
 namespace vornly::QuarrowEngine {
 class ItemProvider;
@@ -28,8 +29,11 @@ inline const GroupData* Group(std::string_view id) { return Catalogue::Need<Grou
 inline Template Effect(const std::string& name) { return Template::Find("Craft/Effects/" + name); }
 inline Asset<AudioClip> Sound(const std::string& name) { return AudioClip::Load("Sounds/Craft" + name); }
 
-/// Gives it an id, and the model as its child "Model". `reach` is how near the player must come.
+/// Gives it an id, a card, and the model as its child "Model". `reach` is how near the player must come. The
+/// card tells what its kind's definition says, or else what `Describe` writes on it.
 Selectable& AddThing(Object& thing, std::string_view model, float reach, const Ids& actions = {});
+/// For a thing whose kind has no words of its own.
+TooltipTarget& Describe(Object& thing, std::string title, std::string text);
 /// Nobody walks through it.
 void AddSolid(Object& thing, float radius, float height);
 void AddSolid(Object& thing, Vec3 size);

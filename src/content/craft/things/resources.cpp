@@ -7,11 +7,17 @@
 namespace vornly::content::things {
 namespace {
 
+/// What its card says.
+struct Words {
+  std::string title, text;
+};
+
 /// Something that is used up, and comes back nearby after `hours`.
-void Register(const std::string& name, std::string_view id, float hours, const Ids& actions,
-              Template::Builder furnish) {
+void Register(const std::string& name, std::string_view id, const Words& words, float hours,
+              const Ids& actions, Template::Builder furnish) {
   Template::Register("Craft/" + name, [=](Object& object) {
     AddThing(object, "Craft/Wild/" + name, 1.6f, actions);
+    Describe(object, words.title, words.text);
     object.Add<Spawnable>().data = Catalogue::Need<SpawnData>(id);
     furnish(object);
     AddRegrowth(object, hours, 1.5f);
@@ -64,18 +70,25 @@ void Buried(Object& spot) {
 }  // namespace
 
 void RegisterResources() {
-  Register("Palm", "palm", 36, {}, Tree({"wood", "coconut", "coconut", "fibre"}, 3.3f));
-  Register("Cactus", "cactus", 36, {}, Tree({"fibre", "fibre", "flower"}, 2));
-  Register("Boulder", "boulder", 30, {},
+  Register("Palm", "palm", {"Palm", "Chop it with an axe for wood and coconuts."}, 36, {},
+           Tree({"wood", "coconut", "coconut", "fibre"}, 3.3f));
+  Register("Cactus", "cactus", {"Cactus", "Chop it with an axe for fibre."}, 36, {},
+           Tree({"fibre", "fibre", "flower"}, 2));
+  Register("Boulder", "boulder", {"Boulder", "Break it with a pickaxe for stone and flint."}, 30, {},
            Rock({"stone", "stone", "stone", "flint", "maybe_flint", "maybe_coal"}, 60));
-  Register("OreRock", "ore_rock", 30, {}, Rock({"iron_ore", "iron_ore", "stone", "maybe_coal"}, 80));
-  Register("GoldRock", "gold_rock", 48, {}, Rock({"gold_ore", "maybe_gold_ore", "stone"}, 120));
-  Register("CrystalRock", "crystal_rock", 48, {}, Crystals);
-  Register("DigSpot", "dig_spot", 24, {"dig_up"}, Buried);
-  Register("Reeds", "reeds", 16, {"gather"}, ByHand(Stuff::Leaves, {"fibre", "clay", "maybe_shell"}, 0.6f));
-  Register("FlowerPatch", "flower_patch", 16, {"gather"},
-           ByHand(Stuff::Leaves, {"flower", "maybe_berry_seed", "maybe_carrot_seed"}, 0.6f));
-  Register("FallenLog", "fallen_log", 16, {"gather"},
+  Register("OreRock", "ore_rock", {"Iron Rock", "Break it with a pickaxe for iron ore."}, 30, {},
+           Rock({"iron_ore", "iron_ore", "stone", "maybe_coal"}, 80));
+  Register("GoldRock", "gold_rock", {"Gold Rock", "Break it with a pickaxe for gold ore."}, 48, {},
+           Rock({"gold_ore", "maybe_gold_ore", "stone"}, 120));
+  Register("CrystalRock", "crystal_rock", {"Crystal Rock", "Only an iron pickaxe can break it."}, 48, {},
+           Crystals);
+  Register("DigSpot", "dig_spot", {"Dig Spot", "Something is buried here! Dig it up with a shovel."}, 24,
+           {"dig_up"}, Buried);
+  Register("Reeds", "reeds", {"Reeds", "Tap them for fibre and clay."}, 16, {"gather"},
+           ByHand(Stuff::Leaves, {"fibre", "clay", "maybe_shell"}, 0.6f));
+  Register("FlowerPatch", "flower_patch", {"Flowers", "Tap them for flowers, and sometimes seeds."}, 16,
+           {"gather"}, ByHand(Stuff::Leaves, {"flower", "maybe_berry_seed", "maybe_carrot_seed"}, 0.6f));
+  Register("FallenLog", "fallen_log", {"Fallen Log", "Tap it for sticks."}, 16, {"gather"},
            ByHand(Stuff::Wood, {"stick", "stick", "stick", "maybe_mushroom"}, 0.95f));
 }
 

@@ -103,8 +103,9 @@ void AddTooltip(Object& canvas) {
   tooltip.icon_group = add_layout("Illustrated", 66, tooltip.title, tooltip.desc);
   tooltip.icon = AddPicture(*tooltip.icon_group, "Picture", "", Inside(Anchor::kLeft, {6, 0}, {56, 56}));
   tooltip.icon->SetEnabled(true);
-  for (const char* tray : {"Equipment", "Inventory", "Bag"})
-    tooltip.keep_clear.emplace_back(canvas.FindDescendant(tray));
+  for (const char* part : {"Equipment", "Inventory", "Bag", "Clock", "Pause", "Craft", "Categories",
+                           "Recipes", "Recipe", "BuildHint"})
+    tooltip.keep_clear.emplace_back(canvas.FindDescendant(part));
 }
 
 }  // namespace vornly::content::craft_ui

@@ -1,16 +1,28 @@
 #include "craft/core/save/player_data.h"
 
+// A save may come from another writer, or from a disk that damaged it. Every value that the game can hold is
+// kept, however large; only what would break play is mended, and docs/crafting.md lists each rule.
+
 namespace vornly::QuarrowEngine {
 namespace {
 
-constexpr float kLargest = 1e6f;  // of a distance, a time or a count; far beyond anything in play
-constexpr int kMostInStack = 9999;
+bool IsFinite(Vec3 position) {
+  return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
+}
 
-bool IsSound(float value) { return std::abs(value) <= kLargest; }
-bool IsSound(Vec3 position) { return IsSound(Length(position)); }
+/// A number that is not one can never count up or down again.
+void MendNaN(float& value, float fallback) {
+  if (std::isnan(value)) value = fallback;
+}
 
-void Mend(float& value, float least, float most, float fallback) {
-  value = std::isnan(value) ? fallback : std::clamp(value, least, most);
+/// Turning by anything else would stretch or flatten the object; a rotation near unit length stays as it is.
+void MendRotation(Quat& rotation) {
+  const float length = glm::length(rotation);
+  if (!std::isfinite(length) || length < 1e-6f) {
+    rotation = kNoRotation;
+  } else if (std::abs(length - 1) > 1e-3f) {
+    rotation /= length;
+  }
 }
 
 template <class Key, class Value>
@@ -20,29 +32,29 @@ void KeepIf(Dictionary<Key, Value>& table, const auto& mend) {
   }
 }
 
+/// A record without a place cannot be made again.
 template <class Record>
 void MendRecords(PlayerData::Table<Record>& table) {
   KeepIf(table, [](const std::string& uid, Record& record) {
     record.uid = uid;
-    if constexpr (requires { record.rot; }) {
-      if (!(std::abs(glm::length(record.rot) - 1) < 0.01f)) record.rot = kNoRotation;
+    if constexpr (requires { record.rot; }) MendRotation(record.rot);
+    if constexpr (requires { record.scale; }) {
+      if (!(record.scale > 0) || std::isinf(record.scale)) record.scale = 1;
     }
-    if constexpr (requires { record.scale; }) Mend(record.scale, 0.1f, 10, 1);
-    if constexpr (requires { record.durability; }) Mend(record.durability, -kLargest, kLargest, 0);
-    if constexpr (requires { record.time; }) Mend(record.time, -kLargest, kLargest, 0);
+    if constexpr (requires { record.durability; }) MendNaN(record.durability, 0);
+    if constexpr (requires { record.time; }) MendNaN(record.time, 0);
     if constexpr (requires { record.quantity; }) {
-      record.quantity = std::min(record.quantity, kMostInStack);
       if (record.quantity <= 0) return false;
     }
-    return !uid.empty() && IsSound(record.pos);
+    return !uid.empty() && IsFinite(record.pos);
   });
 }
 
+/// A stack needs an item, a slot and at least one of it.
 bool MendInventory(const std::string& uid, const std::unique_ptr<InventoryData>& inventory) {
   inventory->uid = uid;
   KeepIf(inventory->items, [](int slot, InventoryItemData& stack) {
-    Mend(stack.durability, -kLargest, kLargest, 0);
-    stack.quantity = std::min(stack.quantity, kMostInStack);
+    MendNaN(stack.durability, 0);
     return slot >= 0 && stack.quantity > 0 && !stack.item_id.empty();
   });
   return !uid.empty();
@@ -51,31 +63,31 @@ bool MendInventory(const std::string& uid, const std::unique_ptr<InventoryData>&
 }  // namespace
 
 void PlayerData::FixData() {
-  day = std::clamp(day, 1, static_cast<int>(kLargest));
-  Mend(day_time, 0, 24, 6);
-  Mend(play_time, 0, 1e9f, 1);
-  for (float* volume : {&master_volume, &music_volume, &sfx_volume}) Mend(*volume, 0, 1, 1);
+  // Days count from 1; below it the game's hours since the start would not fit in a number.
+  day = std::max(day, 1);
+  if (!(day_time >= 0 && day_time <= 24)) day_time = 6;
+  MendNaN(play_time, 0);
+  for (float* volume : {&master_volume, &music_volume, &sfx_volume}) {
+    *volume = std::isnan(*volume) ? 1 : std::clamp(*volume, 0.f, 1.f);
+  }
 
   for (const auto& [id, player] : player_characters) {
     player->player_id = id;
-    if (!IsSound(player->position)) {
+    if (!IsFinite(player->position)) {
       player->position = kZero;
       current_entry_index = std::max(current_entry_index, 0);
     }
-    KeepIf(player->attributes, [](auto, float value) { return IsSound(value); });
+    KeepIf(player->attributes, [](auto, float value) { return !std::isnan(value); });
     KeepIf(player->timed_bonus_effects, [](auto, TimedBonusData& bonus) {
-      Mend(bonus.value, -100, 100, 0);
-      return IsSound(bonus.time);
+      MendNaN(bonus.value, 0);
+      return !std::isnan(bonus.time);
     });
   }
   KeepIf(inventories, MendInventory);
-  KeepIf(unique_floats, [](const auto&, float value) { return IsSound(value); });
-  KeepIf(unique_ids, [](const auto&, int value) { return IsSound(static_cast<float>(value)); });
+  KeepIf(unique_floats, [](const auto&, float value) { return !std::isnan(value); });
+  for (auto* table : {&unique_ids, &removed_objects, &hidden_objects}) table->Remove("");
   unique_floats.Remove("");
-  unique_ids.Remove("");
   unique_strings.Remove("");
-  removed_objects.Remove("");
-  hidden_objects.Remove("");
   [](auto&... tables) { (MendRecords(tables), ...); }(dropped_items, built_constructions, sowed_plants,
                                                       trained_characters, spawned_objects, scene_objects,
                                                       world_regrowth);

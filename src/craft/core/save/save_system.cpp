@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/settings.h"
+#include "services/store/store.h"
 
 namespace vornly::QuarrowEngine::SaveSystem {
 namespace {
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 
 constexpr char kEnding[] = ".quarrow";
 constexpr char kLastSaveKey[] = "last_save_quarrow";
+// A long game saves a few megabytes; a file far larger is refused unread, before it can fill the memory.
+constexpr size_t kLargestSave = size_t{64} << 20;
 
 fs::path PathOf(const std::string& name) { return Application::DataFolder() / (name + kEnding); }
 
@@ -39,15 +42,22 @@ bool SaveFile(const std::string& name, const PlayerData& data) {
 
 std::unique_ptr<PlayerData> LoadFile(const std::string& name) {
   if (!DoesFileExist(name)) return nullptr;
-  std::string reason = "it cannot be opened";
+  std::string reason;
   try {
-    if (const auto bytes = ReadFile(PathOf(name))) return DecodeSave(*bytes);
-  } catch (const nrbf::FormatError& fault) {
+    std::error_code error;
+    if (const auto bytes = ReadFile(PathOf(name), error, kLargestSave)) return DecodeSave(*bytes);
+    reason = error == std::errc::file_too_large
+                 ? fmt::format("it is larger than any save, {} MiB", kLargestSave >> 20)
+                 : "it cannot be opened: " + error.message();
+  } catch (const std::bad_alloc&) {
+    reason = "there is not enough memory to read it";
+  } catch (const std::exception& fault) {
     reason = fault.what();
   }
   const auto aside = SetFileAside(PathOf(name));
   Log::Error("Error Loading Data {}: {}{}", name, reason,
              aside ? "; kept as " + aside->filename().string() : "");
+  if (aside) ShowKeptNotice("Your saved game could not be read, so a new one begins.", *aside);
   return nullptr;
 }
 

@@ -35,8 +35,14 @@ void PlayerCharacterCraft::CraftCharacterBuildMode(const CharacterData* data, bo
 void PlayerCharacterCraft::EnterBuildMode(const CraftData* data, bool pay, BuildCallback callback,
                                           const std::function<Component*()>& make_ghost) {
   if (!data || (pay && !CanCraft(data))) return;
+  Component* ghost = make_ghost();
+  Buildable* buildable = ghost ? ghost->object().Get<Buildable>() : nullptr;
+  if (!buildable) {
+    if (ghost) ghost->object().DestroyNow();
+    return LogNoTemplate(*data);
+  }
   CancelCrafting();
-  current_buildable = Ref(make_ghost())->object().Get<Buildable>();
+  current_buildable = buildable;
   current_buildable->StartBuild(character);
   current_build_data = data;
   build_pay_cost = pay;

@@ -129,25 +129,33 @@ void PlayerCharacterCraft::CraftItem(const ItemData* item, bool pay) {
   Record(item);
 }
 
-Construction* PlayerCharacterCraft::CraftConstruction(const ConstructionData* data, bool pay) {
-  if (!Settle(data, pay)) return nullptr;
-  Construction* made = Construction::Create(data, Ahead(1));
-  Record(data);
+template <class Kind>
+Kind* PlayerCharacterCraft::Make(const CraftData* recipe, bool pay, const std::function<Kind*()>& make) {
+  if (!recipe || (pay && !CanCraft(recipe))) return nullptr;
+  Kind* made = make();
+  if (!made) {
+    LogNoTemplate(*recipe);
+    return nullptr;
+  }
+  if (pay) PayCraftingCost(recipe);
+  Record(recipe);
   return made;
+}
+
+void PlayerCharacterCraft::LogNoTemplate(const CraftData& recipe) {
+  Log::Error("\"{}\" cannot be made: it has no template", recipe.id);
+}
+
+Construction* PlayerCharacterCraft::CraftConstruction(const ConstructionData* data, bool pay) {
+  return Make<Construction>(data, pay, [&] { return Construction::Create(data, Ahead(1)); });
 }
 
 Plant* PlayerCharacterCraft::CraftPlant(const PlantData* data, int stage, bool pay) {
-  if (!Settle(data, pay)) return nullptr;
-  Plant* made = Plant::Create(data, Ahead(0.4f), stage);
-  Record(data);
-  return made;
+  return Make<Plant>(data, pay, [&] { return Plant::Create(data, Ahead(0.4f), stage); });
 }
 
 Character* PlayerCharacterCraft::CraftCharacter(const CharacterData* data, bool pay) {
-  if (!Settle(data, pay)) return nullptr;
-  Character* made = Character::Create(data, Ahead(0.8f));
-  Record(data);
-  return made;
+  return Make<Character>(data, pay, [&] { return Character::Create(data, Ahead(0.8f)); });
 }
 
 void PlayerCharacterCraft::LearnCraft(const std::string& craft_id) { character->Data().UnlockID(craft_id); }

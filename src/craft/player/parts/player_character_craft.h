@@ -73,6 +73,11 @@ class PlayerCharacterCraft : public PlayerPart {
   /// True when there is nothing to pay, or it has been paid.
   bool Settle(const CraftData* recipe, bool pay);
   void Record(const CraftData* recipe);
+  /// Makes a thing of the world, then pays for it and counts it. Bad data costs nothing: what has no template
+  /// is logged and neither paid for nor counted.
+  template <class Kind>
+  Kind* Make(const CraftData* recipe, bool pay, const std::function<Kind*()>& make);
+  static void LogNoTemplate(const CraftData& recipe);
   Vec3 Ahead(float distance) const { return object().position() + object().forward() * distance; }
 
   void EnterBuildMode(const CraftData* data, bool pay, BuildCallback callback,

@@ -178,13 +178,12 @@ void PlayerCharacterInventory::BuildItem(InventoryData& inventory, int slot) {
   const ItemData* item = inventory.HasItemIn(slot) ? inventory.GetItemData(slot) : nullptr;
   if (!item || !item->CanBeBuilt()) return;
   const float durability = inventory.GetItem(slot)->durability;
-  inventory.RemoveItemAt(slot, 1);
 
   PlayerCharacterCraft& craft = *character->Crafting();
   const Component* built = nullptr;
   if (item->construction_data) {
     const Construction* construction = craft.CraftConstruction(item->construction_data, false);
-    BuiltConstructionData* record = construction->SaveData();
+    BuiltConstructionData* record = construction ? construction->SaveData() : nullptr;
     if (record && item->HasDurability()) record->durability = durability;
     built = construction;
   } else if (item->plant_data) {
@@ -192,6 +191,8 @@ void PlayerCharacterInventory::BuildItem(InventoryData& inventory, int slot) {
   } else {
     built = craft.CraftCharacter(item->character_data, false);
   }
+  if (!built) return;  // the item stays, and the fault was logged
+  inventory.RemoveItemAt(slot, 1);
   if (const auto* buildable = built->object().Get<Buildable>())
     TheAudio::SFX("craft", buildable->build_audio);
   PlayerUI::CancelSelectionOf(character->player_id);

@@ -3,6 +3,7 @@
 #include "craft/player/player_controls_mouse.h"
 #include "craft/ui/crafting/mixing_panel.h"
 #include "craft/ui/items/storage_panel.h"
+#include "craft/ui/selectors/action_selector.h"
 #include "craft/ui/the_ui.h"
 #include "craft/world/selectable.h"
 
@@ -58,8 +59,8 @@ void TooltipUI::RefreshTooltip() {
     element.SetOffset(ui.ScreenPointToCanvasPos(pointer + shift));
 }
 
-// However near an edge the finger rests, the card stays whole on the screen and off the trays; under the top
-// edge, where the clock and the bars are, it goes below the finger instead.
+// However near an edge the finger rests, the card stays whole on the screen, off the trays and buttons along
+// its edges, and off the buttons of a menu open in the world. Under the top edge it goes below the finger.
 Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
   constexpr float kMargin = 8;
   const Object* layout = icon_group && icon_group->active() ? icon_group.get() : text_only_group.get();
@@ -67,19 +68,18 @@ Vec2 TooltipUI::ShiftOntoScreen(Vec2 pointer) const {
   if (!card) return {};
   const Rect screen = TheUI::Get()->GetScreenRect().Grown(-kMargin);
   const Rect shown = card->ScreenRect();
-  Vec2 shift{};
-  if (shown.max().y > screen.max().y) shift.y = 2 * (pointer.y - shown.center().y);
-  const auto onto_screen = [&] {
-    const Rect moved = shown.Moved(shift);
-    shift += glm::max(screen.min() - moved.min(), Vec2{}) + glm::min(screen.max() - moved.max(), Vec2{});
-  };
-  onto_screen();
+  Vec2 below{};
+  if (shown.max().y > screen.max().y) below.y = 2 * (pointer.y - shown.center().y);
+  std::vector<Rect> avoid;
   for (const Ref<Object>& tray : keep_clear) {
-    Element* other = tray && IsShown(*tray) ? tray->Get<Element>() : nullptr;
-    if (other) shift += shown.Moved(shift).PushedOff(other->ScreenRect().Grown(kMargin));
+    if (Element* other = tray && IsShown(*tray) ? tray->Get<Element>() : nullptr)
+      avoid.push_back(other->ScreenRect().Grown(kMargin));
   }
-  onto_screen();
-  return shift;
+  for (const ActionSelector& menu : ActionSelector::GetAll()) {
+    if (const std::optional<Rect> buttons = menu.IsVisible() ? menu.GetButtonsRect() : std::nullopt)
+      avoid.push_back(buttons->Grown(kMargin));
+  }
+  return below + ShiftClear(shown.Moved(below), screen, avoid);
 }
 
 // The card grows to hold its words, which no fixed size would for every object.

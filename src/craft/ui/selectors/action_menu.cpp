@@ -65,6 +65,16 @@ void ActionMenu::Hide(bool instant) {
   if (animator) animator->SetTrigger("Hide");
 }
 
+std::optional<Rect> ActionMenu::GetButtonsRect() const {
+  std::optional<Rect> shown;
+  for (UISlot* button : slots) {
+    if (!button || !button->object().active()) continue;
+    const Rect at = button->object().Get<Element>()->ScreenRect();
+    shown = shown ? shown->Union(at) : at;
+  }
+  return shown;
+}
+
 void ActionMenu::OnClick(UISlot* slot) {
   const SAction* action = static_cast<ActionSelectorButton*>(slot)->GetAction();
   if (action && IsVisible()) OnClickAction(*action);

@@ -28,6 +28,8 @@ class ActionMenu : public UISlotPanel {
  public:
   void Hide(bool instant = false) override;
   virtual void OnClickAction(const SAction& action) = 0;
+  /// Where its buttons stand, in pixels; none while it has none.
+  std::optional<Rect> GetButtonsRect() const;
 
  protected:
   void OnCreate() override;

@@ -31,12 +31,7 @@ void ActionSelectorUI::OnFrame() {
 // and at the top they would cover the clock.
 void ActionSelectorUI::MoveAside() {
   constexpr float kMargin = 6;
-  std::optional<Rect> shown;
-  for (UISlot* button : slots) {
-    if (!button || !button->object().active()) continue;
-    const Rect at = button->object().Get<Element>()->ScreenRect();
-    shown = shown ? shown->Union(at) : at;
-  }
+  const std::optional<Rect> shown = GetButtonsRect();
   if (!shown) return;
   const Rect screen = TheUI::Get()->GetScreenRect().Grown(-kMargin);
   Vec2 shift{};

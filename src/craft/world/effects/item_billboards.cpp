@@ -10,6 +10,7 @@
 #include "craft/ui/items/item_slot_panel.h"
 #include "craft/world/actions/action.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace vornly::QuarrowEngine {
@@ -29,7 +30,12 @@ void ItemBillboard::Show(Vec3 pos, const ItemData* item, const MAction* action) 
   }
   if (!item) return;
   if (icon) icon->sprite = item->icon;
-  FaceCamera(object().SetPosition(pos));
+  object().SetPosition(pos);
+  Canvas* screen = icon_group ? icon_group->GetInParents<Canvas>() : nullptr;
+  const Camera* camera = TheCamera::GetCamera();
+  if (!screen || screen->mode != Canvas::Mode::Overlay || !camera) return FaceCamera(object());
+  screen->Fit();  // it moved with this object
+  icon_group->Get<Element>()->SetOffset(screen->element().ScreenToLocal(Vec2(camera->WorldToScreen(pos))));
 }
 
 void ItemPointerFX::OnFrame() {

@@ -4,6 +4,7 @@
 #include "craft/core/chance.h"
 #include "craft/world/selectable.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 
 namespace vornly {
 class Text;
@@ -11,11 +12,12 @@ class Text;
 
 namespace vornly::QuarrowEngine {
 
-/// An item's icon with the title of what it would do, turned to the camera.
+/// An item's icon with the title of what it would do, turned to the camera. When its icon group lies on a
+/// canvas of the screen, it is drawn over the interface where its place in the world is seen.
 class ItemBillboard : public Component {
  public:
   Ref<Object> icon_group;
-  Ref<SpriteRenderer> icon;
+  Ref<Image> icon;
   Ref<Text> title;
 
  protected:

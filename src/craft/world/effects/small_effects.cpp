@@ -5,7 +5,6 @@
 #include "craft/player/player_character.h"
 #include "craft/player/the_camera.h"
 #include "engine/anim/animator.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 
 namespace vornly::QuarrowEngine {
@@ -13,20 +12,8 @@ namespace vornly::QuarrowEngine {
 void TransparentBehindFX::OnFrame() {
   TheCamera* camera = timer_.Tick(Time::Delta(), refresh_rate) ? TheCamera::Get() : nullptr;
   if (!camera) return;
-  const Vec3 from_player = GetPosition() - camera->GetTargetPos();
-  SetFaded(Length(from_player) < distance && Dot(from_player, camera->GetFacingFront()) < 0);
-}
-
-void TransparentBehindFX::SetFaded(bool faded) {
-  if (faded == !faded_.empty()) return;
-  for (const auto& [renderer, alpha] : std::exchange(faded_, {})) {
-    if (renderer) renderer->tint.a = alpha;
-  }
-  if (!faded) return;
-  for (MeshRenderer* renderer : object().GetAllInChildren<MeshRenderer>()) {
-    // A preview is already faint, and sets its own tint.
-    if (renderer->tint.a == 1) faded_.emplace_back(renderer, std::exchange(renderer->tint.a, opacity));
-  }
+  const Vec3 from_player = object().position() - camera->GetTargetPos();
+  in_the_way = Length(from_player) < distance && Dot(from_player, camera->GetFacingFront()) < 0;
 }
 
 void ItemAnimFX::OnStart() {

@@ -4,23 +4,19 @@
 #include "craft/world/selectable.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/renderer.h"
+#include "engine/render/see_through.h"
 
 namespace vornly::QuarrowEngine {
 
 /// Fades its object while that stands between the camera and what the camera follows.
-class TransparentBehindFX : public WorldScript {
+class TransparentBehindFX : public SeeThrough {
  public:
-  float opacity = 0.5f;
   float distance = 5;
   float refresh_rate = 0.25f;
 
  private:
   void OnFrame() override;
-  void OnDisable() override { SetFaded(false); }
 
-  void SetFaded(bool faded);
-
-  std::vector<std::pair<Ref<Renderer>, float>> faded_;  // each with the alpha that it had
   SlowTimer timer_{0};
 };
 

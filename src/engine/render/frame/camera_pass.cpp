@@ -9,6 +9,7 @@
 #include "engine/render/frame/shared_assets.h"
 #include "engine/render/light.h"
 #include "engine/render/rendering.h"
+#include "engine/render/see_through.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
@@ -107,8 +108,12 @@ std::vector<Draw> SampleDraws(LayerMask mask) {
     if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) skinned->SkinnedVertices();
     const bool faded = renderer->tint.a < 1;
     if (const auto* solid = dynamic_cast<MeshRenderer*>(renderer)) {
-      add(solid->material.get(), faded);
-      for (const MeshRenderer::Detail& detail : solid->coarser) add(detail.material.get(), faded);
+      // What a view may look through draws faded then.
+      const bool fades = renderer->object().GetInParents<SeeThrough>();
+      for (const bool look : {faded, faded || fades}) {
+        add(solid->material.get(), look);
+        for (const MeshRenderer::Detail& detail : solid->coarser) add(detail.material.get(), look);
+      }
     } else if (const auto* flat = dynamic_cast<SpriteRenderer*>(renderer); flat && flat->sprite) {
       add(flat->material.get(), faded, flat->sprite->texture.get());
     } else if (const auto own = renderer->SampleDraw()) {

@@ -25,6 +25,7 @@ void CanvasRenderer::Submit(DrawList& list) {
   mesh.ForEachBatch([&](const Shading& shading, const Gpu::Geometry& geometry) {
     Material& batch = materials_.emplace_back(Material{.blend = Material::Blend::Transparent,
                                                        .double_sided = true,
+                                                       .on_top = canvas->on_top,
                                                        .vertex_shader = "ui/canvas",
                                                        .fragment_shader = "ui/canvas",
                                                        .keywords = shading.Keywords()});
