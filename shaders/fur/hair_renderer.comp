@@ -20,6 +20,7 @@ uniform Parameters {
   vec4 WindDirection;
   uint CollidersCount;
   float collisionMargin;
+  float pixelSpread;  // the width of a pixel a unit from the camera
 };
 READ_BUFFER(HairStrandPointStruct, hairStrandPoints);
 READ_BUFFER(MeshProperties, sourceMesh);
@@ -91,7 +92,7 @@ void main() {
       place = mix(place, parent + (rest - parent_rest), clamp(stiffness * stepSize * 4, 0, 1));
       float span = length(place - parent), segment = length(rest - parent_rest);
       place = parent + (span > 1e-9 ? (place - parent) / span : vec3(0, 1, 0)) * segment;
-      place = OutOfColliders(place, CollidersCount, collisionMargin);
+      place = OutOfColliders(place, AllColliders(CollidersCount), collisionMargin);
 #ifdef COLLIDE_WITH_SOURCE_MESH
       place = OutOfField(place, collisionMargin);
 #endif
@@ -114,6 +115,10 @@ void main() {
     vec3 across = cross(along, worldSpaceCameraPos.xyz - place);
     across = dot(across, across) > 1e-12 ? normalize(across) : vec3(1, 0, 0);
     float half_width = strandsWidth * 0.5 * strandShapeBuffer[min(i, uint(strandShapeBuffer.length()) - 1)];
+    // Thinner than a pixel and a half, a ribbon would break into dots: it keeps that width and fades instead.
+    float least = 0.75 * pixelSpread * distance(place, worldSpaceCameraPos.xyz);
+    float coverage = half_width < least ? half_width / least : 1;
+    half_width = max(half_width, least);
     float height = float(i) / float(last);
     for (uint side = 0; side < 2; ++side) {
       uint at = (2 * (first + i) + side) * (furMeshBufferStride / 4);
@@ -121,7 +126,8 @@ void main() {
       Put(at + 3, world_normal);
       Put(at + 6, along);
       furMeshBuffer[at + 9] = 1;
-      for (uint k = 10; k < 14; ++k) furMeshBuffer[at + k] = 1;
+      for (uint k = 10; k < 13; ++k) furMeshBuffer[at + k] = 1;
+      furMeshBuffer[at + 13] = coverage;
       furMeshBuffer[at + 14] = 0.5, furMeshBuffer[at + 15] = 0.5;  // the middle of a card: solid
       furMeshBuffer[at + 16] = root_point.uv.x, furMeshBuffer[at + 17] = root_point.uv.y;
       furMeshBuffer[at + 18] = float(side), furMeshBuffer[at + 19] = height;

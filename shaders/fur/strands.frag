@@ -7,6 +7,7 @@ uniform sampler2D surface_texture;  // four kinds of strand, a quarter each
 layout(location = 0) in vec3 lit;
 layout(location = 1) in vec2 card_uv;
 layout(location = 2) in float fog;
+layout(location = 3) in float coverage;
 
 layout(location = 0) out vec4 pixel;
 
@@ -16,5 +17,5 @@ void main() {
   if (strands.a < surface.cutoff) discard;
   strands.a = 1;
 #endif
-  pixel = vec4(mix(lit * strands.rgb, surface.fog_color, fog), max(strands.a, surface.least_alpha));
+  pixel = vec4(mix(lit * strands.rgb, surface.fog_color, fog), max(strands.a, surface.least_alpha) * coverage);
 }

@@ -9,7 +9,7 @@
 layout(location = 0) in vec3 position;  // in the world
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 tangent;  // along the strand
-layout(location = 3) in vec4 color;
+layout(location = 3) in vec4 color;  // alpha: how much of its width a strand covers
 layout(location = 4) in vec2 uv0;  // on the card's texture
 layout(location = 5) in vec2 uv1;  // the root's, on the body's texture
 layout(location = 6) in vec2 uv2;  // across and up the card
@@ -20,6 +20,7 @@ uniform sampler2D second_texture;  // the body's colours
 layout(location = 0) out vec3 lit;
 layout(location = 1) out vec2 card_uv;
 layout(location = 2) out float fog;
+layout(location = 3) out float coverage;
 
 void main() {
   gl_Position = ToClip(position);
@@ -45,5 +46,6 @@ void main() {
 
   lit = own * Shade(light) + (world.sun_light * sheen + world.sky_light * rim * 0.5) * own;
   card_uv = uv0;
+  coverage = color.a;
   fog = FogAt(DepthOf(position)) * surface.fogged;
 }

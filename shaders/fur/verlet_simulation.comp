@@ -57,14 +57,20 @@ vec3 Carried(uint first, uint i, vec3 push, out vec3 rest_place, out float span)
   return next;
 }
 
-// One pass on node i: toward its rest shape from its parent, at its length from it, and out of colliders.
+// One pass on node i: toward its rest shape from its parent, and at its length from it.
 vec3 Constrained(vec3 place, vec3 parent, vec3 parent_rest, vec3 rest, float span, uint i, uint last) {
   float stiffness = mix(shapeConstraintRoot, shapeConstraintTip, float(i) / float(last)) * 0.01;
   place = mix(place, parent + (rest - parent_rest), clamp(stiffness * stepSize * 4, 0, 1));
   vec3 reach = place - parent;
   float length_now = length(reach);
-  place = parent + (length_now > 1e-9 ? reach / length_now : rest - parent_rest) * span;
-  place = OutOfColliders(place, CollidersCount, collisionMargin);
+  return parent + (length_now > 1e-9 ? reach / length_now : rest - parent_rest) * span;
+}
+
+// The last pass also keeps node i out of the colliders. Root first, each node is placed from a parent already
+// out of them; the passes before need not look, which saves most of the colliders' cost.
+vec3 ConstrainedAndClear(vec3 place, vec3 parent, vec3 parent_rest, vec3 rest, float span, uint i, uint last,
+                         uint colliders) {
+  place = OutOfColliders(Constrained(place, parent, parent_rest, rest, span, i, last), colliders, collisionMargin);
 #ifdef COLLIDE_WITH_SOURCE_MESH
   place = OutOfField(place, collisionMargin);
 #endif
@@ -79,13 +85,16 @@ void main() {
   uint last = strandPointsCount - 1;
 
 #ifndef INIT_VERLET
-  // Left out by the step of detail, as its card was: the chance is the one its card holds.
-  uint chance_at = min(first * 2 * (furMeshBufferStride / 4) + 20, uint(furMeshBuffer.length()) - 1);
-  if (furMeshBuffer[chance_at] * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1) return;
+  // The strand's chance and how much the wind moves it, as its card holds them (its fourth uv set).
+  uint card_at = min(first * 2 * (furMeshBufferStride / 4) + 20, uint(furMeshBuffer.length()) - 2);
+  float chance = furMeshBuffer[card_at], wind_weight = furMeshBuffer[card_at + 1];
+  // Left out by the step of detail, as its card was.
+  if (chance * float(lodSkipStrandsCount) >= 1 && lodSkipStrandsCount > 1) return;
 
   float dt = clamp(deltaTime, 0, 1.0 / 20);
   vec3 root = _RestPositions[first].center.xyz;
-  vec3 push = (_Gravity.xyz + WindAt(root, WindDirection.xyz, WindStrength, WindGust, time)) * (dt * dt);
+  vec3 wind = WindAt(root, WindDirection.xyz, WindStrength, WindGust, time) * wind_weight;
+  vec3 push = (_Gravity.xyz + wind) * (dt * dt);
   verletNodes[first].previous = verletNodes[first].position;
   verletNodes[first].position = vec4(root, 0);
 
@@ -93,13 +102,15 @@ void main() {
     // A short strand's points stay in registers through every pass: the loops run to a constant, so each
     // index is known where it is used.
     vec3 place[kHeld], rest[kHeld];
-    float span[kHeld];
+    float span[kHeld], reach = 0;
     place[0] = root, rest[0] = root, span[0] = 0;
     [[unroll]] for (uint i = 1; i < kHeld; ++i) {
       if (i > last) break;
       place[i] = Carried(first, i, push, rest[i], span[i]);
+      reach += span[i];
     }
-    for (uint iteration = 0; iteration < solverIterations; ++iteration) {
+    uint colliders = CollidersNear(root, reach, CollidersCount, collisionMargin);
+    for (uint iteration = 1; iteration < solverIterations; ++iteration) {
       [[unroll]] for (uint i = 1; i < kHeld; ++i) {
         if (i > last) break;
         place[i] = Constrained(place[i], place[i - 1], rest[i - 1], rest[i], span[i], i, last);
@@ -107,21 +118,31 @@ void main() {
     }
     [[unroll]] for (uint i = 1; i < kHeld; ++i) {
       if (i > last) break;
+      place[i] = ConstrainedAndClear(place[i], place[i - 1], rest[i - 1], rest[i], span[i], i, last, colliders);
+    }
+    [[unroll]] for (uint i = 1; i < kHeld; ++i) {
+      if (i > last) break;
       verletNodes[first + i].position = vec4(place[i], 0);
     }
   } else {
     // Carry on as it moved, then pull and keep the length, root first.
+    float reach = 0;
     for (uint i = 1; i <= last; ++i) {
       vec3 rest;
       float span;
       verletNodes[first + i].position = vec4(Carried(first, i, push, rest, span), 0);
+      reach += span;
     }
+    uint colliders = CollidersNear(root, reach, CollidersCount, collisionMargin);
     for (uint iteration = 0; iteration < solverIterations; ++iteration) {
       vec3 parent = verletNodes[first].position.xyz, parent_rest = root;
+      bool clear = iteration + 1 == solverIterations;
       for (uint i = 1; i <= last; ++i) {
         RestPosition rest = _RestPositions[first + i];
-        vec3 place = Constrained(verletNodes[first + i].position.xyz, parent, parent_rest, rest.center.xyz,
-                                 rest.center.w, i, last);
+        vec3 place = verletNodes[first + i].position.xyz;
+        place = clear ? ConstrainedAndClear(place, parent, parent_rest, rest.center.xyz, rest.center.w, i, last,
+                                            colliders)
+                      : Constrained(place, parent, parent_rest, rest.center.xyz, rest.center.w, i, last);
         verletNodes[first + i].position = vec4(place, 0);
         parent = place, parent_rest = rest.center.xyz;
       }

@@ -30,6 +30,7 @@ class FurRenderer : public Renderer {
   FurRendererSettings furRendererSettings;
   bool motionVectors = true;  // keeps the motion-vector object active
   std::string materialPostfix = "Strands";
+  /// What the strands stay out of: the first 32 of both lists, spheres first.
   std::vector<Ref<SphereCollider>> sphereColliders;
   std::vector<Ref<CapsuleCollider>> capsuleColliders;
   std::vector<Ref<SDFCollider>> sdfColliders;  // other meshes the strands stay out of

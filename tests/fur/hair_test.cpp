@@ -64,7 +64,9 @@ TEST_F(FurTest, BoundHairFollowsTheSkin) {
   EXPECT_NEAR(Distance(root, curve[0] + Vec3(0, 0.3f, 0)), 0, 1e-3f);  // carried with the wall
   const Vec3 tip = (ribbon[4].position + ribbon[5].position) / 2.f;
   EXPECT_NEAR(Distance(tip, curve[2] + Vec3(0, 0.3f, 0)), 0, 0.02f);  // it keeps its shape, near enough
-  EXPECT_NEAR(Distance(ribbon[4].position, ribbon[5].position), 0.001f * 0.25f, 1e-4f);  // thin at the tip
+  // Thin at the tip: far under a pixel, the ribbon is wider but fades, so that it covers as much as it would.
+  EXPECT_LT(ribbon[4].color.a, 0.5f);
+  EXPECT_NEAR(Distance(ribbon[4].position, ribbon[5].position) * ribbon[4].color.a, 0.001f * 0.25f, 1e-5f);
   ASSERT_TRUE(renderer.motionVectorObject());
   EXPECT_EQ(renderer.motionVectorObject()->object()->Get<fur::MotionVectorRenderer>()->vertices,
             renderer.furMeshBuffer());

@@ -52,8 +52,10 @@ TEST_F(FurTest, StrandsSagUnderGravityKeepTheirLengthAndComeToRest) {
   }
 }
 
-TEST_F(FurTest, StrandsLeanWithTheWind) {
-  auto& fur = Grow(Coat(10), [](fur::FurRenderer& fur) {
+TEST_F(FurTest, StrandsLeanWithTheWindByTheirWeight) {
+  fur::FurContainer coat = Coat(10);
+  for (int s = 0; s < 10; ++s) coat.layerStrandsList[0].layerHairStrands[s].windContribution = s % 2;
+  auto& fur = Grow(std::move(coat), [](fur::FurRenderer& fur) {
     fur.furRendererSettings.verletSimulationSettings =
         fur::VerletSimulationSettings{.gravity = kZero, .stiffnessTip = 2};
     fur.furRendererSettings.windProperties.windStrength = 0.3f;
@@ -65,8 +67,12 @@ TEST_F(FurTest, StrandsLeanWithTheWind) {
   const std::vector<Vec3> blown = Rows(fur);
   for (int s = 0; s < 10; ++s) {
     const int tip = s * kPoints + kPoints - 1;
-    EXPECT_GT(blown[tip].x, rest[tip].x + 0.01f) << "strand " << s;
-    EXPECT_NEAR(blown[tip].y, rest[tip].y, 0.01f);
+    if (s % 2) {
+      EXPECT_GT(blown[tip].x, rest[tip].x + 0.01f) << "strand " << s;
+      EXPECT_NEAR(blown[tip].y, rest[tip].y, 0.01f);
+    } else {
+      EXPECT_NEAR(Distance(blown[tip], rest[tip]), 0, 1e-4f) << "strand " << s << ", which the wind misses";
+    }
   }
 }
 

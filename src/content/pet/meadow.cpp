@@ -2,10 +2,8 @@
 
 #include <span>
 
-#include "app/animals/fur_setting.h"
 #include "content/kit/scenery.h"
 #include "engine/core/random.h"
-#include "engine/gpu/device.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
@@ -181,10 +179,9 @@ void AddSetting(const Setting& setting) {
   air.fog_start = 12;
   air.fog_color = setting.fog_color;
   air.shadow_distance = 16;
-  // Whiskers and the tips of coats are thin lines, which only multisampling keeps whole.
-  const bool coats = Gpu::Info().shader_level >= app::FurSetting::kLeastShaderLevel;
-  air.edges = coats ? Environment::Edges::Multisampled : Environment::Edges::Filtered;
-  air.edges_change = coats;
+  // Filtered, not multisampled: in the talking scene multisampling took as much of the frame as the coat's
+  // own cards; the whiskers keep themselves whole at a pixel and a half.
+  air.edges = Environment::Edges::Filtered;
   auto& sun = Object::Create("Sun").SetRotation(LookRotation(setting.to_sun)).Add<Light>();
   sun.color = setting.sun_color;
   sun.flare = 0.8f;

@@ -76,6 +76,7 @@ void BuildPet(Object& pet, PlayerType animal) {
   // The talking camera stands 7 units off and wants the whole coat; the walking one, 8 units behind, sees the
   // next step as much the same for a fifth less of the frame.
   ThinFurFrom(pet, 7.7f, 20);
+  AddCoatColliders(pet);
   AddBodyParts(pet);
   pet.Add<Animator>().graph = PetGraph();
 

@@ -3,15 +3,33 @@
 #include "app/animals/fur_setting.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resources/resources.h"
+#include "fur/body_colliders.h"
 #include "fur/hair/hair_renderer.h"
 
 namespace vornly::content {
 namespace {
 
+// The shared skeleton's head, body and limbs, which the coat stays out of as the animal moves.
+constexpr fur::BoneShape kBodyShapes[] = {
+    {"head"},
+    {"hips", "spine"},
+    {"spine", "head"},
+    {"arm_l", "hand_l"},
+    {"arm_r", "hand_r"},
+    {"leg_l", "foot_l"},
+    {"leg_r", "foot_r"},
+    {"hand_l"},
+    {"hand_r"},
+    {"foot_l"},
+    {"foot_r"},
+    {"tail", "tail_tip"},
+};
+
 void AddWhiskers(Object& fur, SkinnedMeshRenderer& skin, app::PlayerType animal) {
   const std::string name = fmt::format("Fur/{}Whiskers", app::NameOf(animal));
   if (!Resources::Exists(name, ".hair")) return;
   static const Asset<Material> kWhiskers = Material::Create({.color = Color::Hex(0x3a231d),
+                                                             .blend = Material::Blend::Transparent,
                                                              .double_sided = true,
                                                              .vertex_shader = "fur/strands",
                                                              .fragment_shader = "fur/strands"});
@@ -36,6 +54,14 @@ void ThinFurFrom(Object& animal, float thinner, float thinnest, float bare) {
   coat.furLods[2].startDistance = std::max(thinnest, thinner);
   coat.culledDistance = bare;
   fur->furContainer = std::make_shared<const fur::FurContainer>(std::move(coat));
+}
+
+void AddCoatColliders(Object& animal) {
+  auto* coat = animal.GetInChildren<fur::FurRenderer>(Search::All);
+  if (coat && coat->CurrentRenderer) {
+    if (auto* skin = dynamic_cast<SkinnedMeshRenderer*>(coat->CurrentRenderer.get()))
+      fur::AddBodyColliders(*coat, *skin, kBodyShapes);
+  }
 }
 
 void AddFur(Object& pet, app::PlayerType animal) {

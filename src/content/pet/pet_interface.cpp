@@ -6,7 +6,6 @@
 #include "content/pet/animal_choice.h"
 #include "content/pet/voices.h"
 #include "engine/host/screen.h"
-#include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
 
 namespace vornly::content {
@@ -136,24 +135,9 @@ Button& AddTool(UIMainScene& scene, int slot, std::string name, std::string icon
                        {.color = color, .caption = caption});
 }
 
-/// Walking, the pet is seen from behind, where its whiskers hardly show: its edges are filtered, which costs
-/// the software driver far less than multisampling them.
-class WalkingEdges : public Component {
- private:
-  void OnStart() override { talking_ = Environment::Current().edges; }
-  void OnLateFrame() override {
-    const auto* scene = object().Get<UIMainScene>();
-    const bool walking = scene && scene->CurrentState == PlayerState::Walking;
-    Environment::Current().edges = walking ? Environment::Edges::Filtered : talking_;
-  }
-
-  Environment::Edges talking_ = Environment::Edges::Multisampled;
-};
-
 UIMainScene& AddPetInterface(const Elsewhere& elsewhere) {
   Object& canvas = AddCanvas();
   auto& scene = canvas.Add<UIMainScene>();
-  canvas.Add<WalkingEdges>();
   AddTalkingPanel(canvas, scene, elsewhere);
   scene.MixSet = AddVoicePanel(canvas);
   scene.RatePanel = AddRatePanel(canvas, scene);

@@ -135,6 +135,9 @@ void HairRenderer::updateAndRenderHair() {
   bindings_.Set("extraScale", space.world_scale().x - hair.objectScaleAtSkinning + 1);
   const Camera* camera = lodCamera ? lodCamera.get() : Camera::Main();
   bindings_.Set("worldSpaceCameraPos", Vec4(camera ? camera->object().position() : kZero, 0));
+  bindings_.Set(
+      "pixelSpread",
+      camera ? 2 * camera->HalfView(1).y / static_cast<float>(std::max(camera->pixel_size().y, 1)) : 0.f);
   bindings_.Set("shapeConstraintRoot", motion.stiffnessRoot).Set("shapeConstraintTip", motion.stiffnessTip);
   bindings_.Set("numberOfFixedNodesInStrand", motion.isFirstNodeFixed ? 1 : 0);
   bindings_.Set("_Gravity", Vec4(motion.gravity, 0)).Set("deltaTime", settings.physicsDeltaTime());

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -29,10 +30,26 @@ fur::FurContainer Coat(const MeshData& ball, int strands) {
   return coat;
 }
 
-/// Building and moving a coat on the device each frame, as the pet does (the second number 0) and with the
-/// body's distance field (1), seen from the third number's distance (its step of detail): the time is the
-/// whole frame's compute, "cpu_ms" what the processor spends issuing it, which should not grow with the
-/// strands.
+/// Inside the ball, as many spheres and capsules as a pet's coat stays out of.
+void AddColliders(Object& body, fur::FurRenderer& fur) {
+  for (int i = 0; i < 12; ++i) {
+    const Vec3 toward = Normalized(Vec3{std::sin(i * 2.4f), std::cos(i * 1.7f), std::sin(i * 0.9f + 1)});
+    Object& holder = body.AddChild(fmt::format("Collider{}", i), toward * 0.25f);
+    if (i < 5) {
+      fur.sphereColliders.emplace_back(holder.Add<SphereCollider>(
+          [](SphereCollider& sphere) { sphere.SetRadius(0.3f).SetEnabled(false); }));
+    } else {
+      holder.SetLocalRotation(FromToRotation(kUp, toward));
+      fur.capsuleColliders.emplace_back(holder.Add<CapsuleCollider>(
+          [](CapsuleCollider& capsule) { capsule.SetRadius(0.2f).SetHeight(0.7f).SetEnabled(false); }));
+    }
+  }
+}
+
+/// Building and moving a coat on the device each frame, without colliders (the second number 0), with the
+/// body's distance field (1), and with the spheres and capsules the pets carry (2, as the pet does), seen
+/// from the third number's distance (its step of detail): the time is the whole frame's compute, "cpu_ms"
+/// what the processor spends issuing it, which should not grow with the strands.
 void FurCompute(benchmark::State& state) {
   testing::TempFolder data;
   Engine engine({.data_folder = data.path()});
@@ -51,8 +68,9 @@ void FurCompute(benchmark::State& state) {
     fur.furContainer =
         std::make_shared<const fur::FurContainer>(Coat(ball, static_cast<int>(state.range(0))));
     fur.furRendererSettings.verletSimulationSettings =
-        fur::VerletSimulationSettings{.collideWithSourceMesh = state.range(1) != 0};
+        fur::VerletSimulationSettings{.collideWithSourceMesh = state.range(1) == 1};
   });
+  if (state.range(1) == 2) AddColliders(body, fur);
   for (int i = 0; i < 12; ++i) {
     engine.RunFrame(1 / 45.f, false);
     fur.updateAndRenderFur();
@@ -74,7 +92,7 @@ void FurCompute(benchmark::State& state) {
   state.counters["strands"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(FurCompute)
-    ->ArgsProduct({{3000, 6000, 12000, 24000, 48000}, {0, 1}, {3}})
+    ->ArgsProduct({{3000, 6000, 12000, 24000, 48000}, {0, 1, 2}, {3}})
     ->ArgsProduct({{24000}, {0}, {15, 25}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,6 +1,7 @@
 #include "app/walk/character_move_controller.h"
 #include "drive/targets.h"
 #include "engine/scene/find.h"
+#include "fur/colliders.h"
 #include "fur/fur_renderer.h"
 #include "plays/play_test.h"
 #include "support/heap.h"
@@ -23,6 +24,58 @@ TEST_F(PetFurTest, TheFoxWearsItsCoatThroughASwipe) {
   EXPECT_GE(fur::FurRenderer::StrandsInLatestFrame(), 5000);
   Play("drag 0.3 0.55 0.7 0.5 0.3\nwait 0.5\n");
   EXPECT_GE(fur::FurRenderer::StrandsInLatestFrame(), 5000);
+}
+
+struct Contacts {
+  int nodes = 0, inside = 0, resting = 0;
+};
+
+/// How the coat's nodes, roots left out, lie to these colliders: inside them, or resting on them.
+Contacts ContactsOf(const fur::FurRenderer& coat, const std::vector<Ref<SphereCollider>>& spheres,
+                    const std::vector<Ref<CapsuleCollider>>& capsules) {
+  const auto colliders = fur::ColliderRecords(spheres, capsules);
+  const float margin = coat.furRendererSettings.verletSimulationSettings->colliderSkinWidth;
+  Contacts contacts;
+  const auto vertices = coat.furMeshBuffer().Read<fur::FurMeshVertex>();
+  for (size_t i = 0; i + 1 < vertices.size(); i += 2) {
+    if (vertices[i].uv2.y == 0) continue;  // a root, on the skin
+    const Vec3 node = (vertices[i].position + vertices[i + 1].position) / 2.f;
+    ++contacts.nodes;
+    for (const fur::ColliderStruct& shape : colliders.value()) {
+      Vec3 nearest = shape.position;
+      if (shape.position2 != fur::kSphereMark) {
+        const Vec3 axis = shape.position2 - shape.position;
+        nearest += axis * std::clamp(Dot(node - shape.position, axis) / Dot(axis, axis), 0.f, 1.f);
+      }
+      const float clearance = Distance(node, nearest) - shape.radius - margin;
+      contacts.inside += clearance < -2e-3f;
+      contacts.resting += clearance > -2e-3f && clearance < 2e-3f;
+    }
+  }
+  return contacts;
+}
+
+// The pet's head, body and limbs carry shapes that its coat stays out of: through a swipe's spin no strand
+// dips into them and some rest against them, where without them they would sink in.
+TEST_F(PetFurTest, TheCoatMeetsTheBodysCollidersThroughASwipe) {
+  Launch("MainScene");
+  const std::string swipe = "wait 1\ndrag 0.3 0.55 0.7 0.5 0.3\nwait 0.4\n";
+  Play(swipe);
+  auto& coat =
+      *FindInScene<app::CharacterMoveController>(Search::All)->object().GetInChildren<fur::FurRenderer>();
+  const auto spheres = coat.sphereColliders;
+  const auto capsules = coat.capsuleColliders;
+  EXPECT_GE(spheres.size(), 4u);
+  EXPECT_GE(capsules.size(), 6u);
+  const Contacts met = ContactsOf(coat, spheres, capsules);
+  EXPECT_GT(met.nodes, 5000);
+  EXPECT_EQ(met.inside, 0);
+  EXPECT_GT(met.resting, 30);
+
+  coat.sphereColliders.clear();
+  coat.capsuleColliders.clear();
+  Play(swipe);
+  EXPECT_GT(ContactsOf(coat, spheres, capsules).inside, 10) << "the colliders were in the strands' way";
 }
 
 // Every frame culls and moves the coat anew; a driver that compiled a kernel again each time grew by
