@@ -12,7 +12,9 @@
 #include "craft/world/creatures/character.h"
 #include "craft/world/effects/item_billboards.h"
 #include "craft/world/objects/destructible.h"
+#include "craft/world/tooltip_target.h"
 #include "engine/anim/animator.h"
+#include "engine/render/see_through.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace vornly::QuarrowEngine {
@@ -70,6 +72,8 @@ void Selectable::OnFrame() {
   SetShown(outline, is_hovered_);
   PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
   is_hovered_ = mouse && mouse->IsInRaycast(this);
+  TooltipTarget* card = is_hovered_ ? object().Get<TooltipTarget>() : nullptr;
+  if (card && card->enabled()) card->WhileHovered();
   if (!groups.empty() && !merge_hint_) OfferMergeHint();
 }
 
@@ -199,6 +203,7 @@ void Selectable::SwitchScripts(bool on) {
     script.SetEnabled(false);
   };
   object().ForEach<WorldScript>(switch_off);
+  object().ForEach<SeeThrough>(switch_off);  // a fade is as much its script as any
   for (Animator* animator : object().GetAllInChildren<Animator>()) switch_off(*animator);
 }
 

@@ -6,8 +6,7 @@
 
 namespace vornly::QuarrowEngine {
 
-void TooltipTarget::OnFrame() {
-  if (!select_->IsHovered()) return;
+void TooltipTarget::WhileHovered() {
   TooltipUI* tooltip = TooltipUI::Get();
   PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
   if (!tooltip || !mouse) return;

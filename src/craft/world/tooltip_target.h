@@ -14,8 +14,9 @@ class TooltipTarget : public SelectablePart {
   Asset<Sprite> icon;
   std::string text;
 
- private:
-  void OnFrame() override;
+  /// Each frame its `Selectable` is hovered. A world has thousands of cards and few are pointed at, so the
+  /// selectable's own frame asks, rather than each card keeping a frame of its own.
+  void WhileHovered();
 };
 
 }  // namespace vornly::QuarrowEngine

@@ -9,11 +9,12 @@
 
 namespace vornly::QuarrowEngine {
 
-void TransparentBehindFX::OnFrame() {
-  TheCamera* camera = timer_.Tick(Time::Delta(), refresh_rate) ? TheCamera::Get() : nullptr;
-  if (!camera) return;
-  const Vec3 from_player = object().position() - camera->GetTargetPos();
-  in_the_way = Length(from_player) < distance && Dot(from_player, camera->GetFacingFront()) < 0;
+void TransparentBehindFX::OnLateFrame() {
+  if (TheCamera* camera = timer_.Tick(Time::Delta(), refresh_rate) ? TheCamera::Get() : nullptr) {
+    const Vec3 from_player = object().position() - camera->GetTargetPos();
+    in_the_way = Length(from_player) < distance && Dot(from_player, camera->GetFacingFront()) < 0;
+  }
+  SeeThrough::OnLateFrame();
 }
 
 void ItemAnimFX::OnStart() {

@@ -15,7 +15,8 @@ class TransparentBehindFX : public SeeThrough {
   float refresh_rate = 0.25f;
 
  private:
-  void OnFrame() override;
+  // One hook for the looking and the fading: a world has thousands of these.
+  void OnLateFrame() override;
 
   SlowTimer timer_{0};
 };
