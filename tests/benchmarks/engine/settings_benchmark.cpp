@@ -15,6 +15,11 @@ std::filesystem::path SettingsWith(const testing::TempFolder& folder, int keys) 
   return file;
 }
 
+/// From a hundred keys to a hundred thousand, so that the growth shows.
+void AtSizes(benchmark::internal::Benchmark* sizes) {
+  sizes->Unit(benchmark::kMillisecond)->RangeMultiplier(10)->Range(100, 100'000)->Complexity();
+}
+
 // What the game does at start: read the file and parse every key.
 void SettingsOpened(benchmark::State& state) {
   testing::TempFolder folder;
@@ -22,11 +27,7 @@ void SettingsOpened(benchmark::State& state) {
   for (auto _ : state) Settings::Open(file);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SettingsOpened)
-    ->Unit(benchmark::kMillisecond)
-    ->RangeMultiplier(10)
-    ->Range(100, 100'000)
-    ->Complexity();
+BENCHMARK(SettingsOpened)->Apply(AtSizes);
 
 // A change, written out safely: beside the file, synced, renamed over it.
 void SettingsSaved(benchmark::State& state) {
@@ -39,11 +40,7 @@ void SettingsSaved(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SettingsSaved)
-    ->Unit(benchmark::kMillisecond)
-    ->RangeMultiplier(10)
-    ->Range(100, 100'000)
-    ->Complexity();
+BENCHMARK(SettingsSaved)->Apply(AtSizes);
 
 }  // namespace
 }  // namespace vornly
