@@ -40,14 +40,16 @@ void Set(std::string_view key, Value value) {
 Values Parse(std::string_view text) {
   const Json json = Json::Parse(text);
   Values parsed;
+  // The file is written in key order, so each key goes in at the end: linear, where a search for each was
+  // not.
   for (const auto& [key, value] : json.members()) {
     try {
       if (value.is_integer()) {
-        parsed[key] = value.As<int>();
+        parsed.insert_or_assign(parsed.end(), key, value.As<int>());
       } else if (value.is_number()) {
-        parsed[key] = value.As<float>();
+        parsed.insert_or_assign(parsed.end(), key, value.As<float>());
       } else {
-        parsed[key] = value.As<std::string>();
+        parsed.insert_or_assign(parsed.end(), key, value.As<std::string>());
       }
     } catch (const JsonError& fault) {
       Log::Warning("Dropped a setting: {}", fault.what());
